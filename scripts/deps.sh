@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Dosalix need.
+# One list for both README commands; only missing packages are installed.
+set -euo pipefail
+
+PACKAGES=(
+  # build
+  cmake g++ make qt6-base-dev libgl-dev
+  # fonts: Tahoma-compatible faces and a fallback sans face
+  fonts-wine fonts-dejavu-core
+  # headless display for running and screenshots
+  xvfb xauth x11-utils
+  # real printing in the tests: CUPS with the PDF printer, PDF to PNG
+  cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+  # fuzzing and sanitizers
+  clang libclang-rt-14-dev
+  # desktop integration checks and packaging
+  desktop-file-utils appstream dpkg-dev file
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi

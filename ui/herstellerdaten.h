@@ -1,0 +1,41 @@
+#pragma once
+
+// The maker's data shown in the imprint and used by the web links. The values
+// are fictional; the host names lie under the reserved ".example" domain.
+namespace dosalix::hersteller {
+
+inline constexpr const char* Firma = "Velmar Kühlschmiertechnik GmbH";
+inline constexpr const char* Strasse = "Industriestraße 12";
+inline constexpr const char* Postleitzahl = "73728";
+inline constexpr const char* Ort = "Esslingen";
+inline constexpr const char* Telefon = "0711 / 555 01 23-0";
+inline constexpr const char* Telefax = "0711 / 555 01 23-99";
+inline constexpr const char* Mail = "info@velmar.example";
+inline constexpr const char* Webhost = "www.velmar.example";
+inline constexpr const char* Produktfuehrerhost = "epaper.velmar-medien.example";
+inline constexpr const char* Produktfuehrerpfad = "/epaper/velmar/produktfuehrer";
+inline constexpr const char* CopyrightKurz = "© 2013 Velmar";
+inline constexpr const char* CopyrightLang =
+    "© 2013 Velmar Kühlschmiertechnik GmbH. Alle Rechte vorbehalten.";
+
+// Window style of the started browser: minimized and active.
+inline constexpr int FensterstilMinimiert = 2;
+
+} // namespace dosalix::hersteller
+
+#include <string>
+
+namespace dosalix::hersteller {
+
+// The command line that opens the maker's home page: the program that opens a
+// web address, one blank, the address without path and without closing slash.
+inline std::string BefehlszeileHomepage() {
+    return std::string("explorer.exe ") + "http://" + Webhost;
+}
+
+// The command line that opens the online product guide.
+inline std::string BefehlszeileProduktfuehrer() {
+    return std::string("explorer.exe ") + "http://" + Produktfuehrerhost + Produktfuehrerpfad;
+}
+
+} // namespace dosalix::hersteller

@@ -1,0 +1,134 @@
+#include "layouttabelle.h"
+
+#include "farben.h"
+#include "steuerelemente.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace dosalix::ui {
+
+QString schriftfamilie() {
+    static const QString familie = [] {
+        int tahoma = -1;
+        for (const char* datei :
+             {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+            if (QFile::exists(QString::fromLatin1(datei))) {
+                const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(datei));
+                if (id >= 0 && tahoma < 0)
+                    tahoma = id;
+            }
+        }
+        if (tahoma >= 0) {
+            const QStringList familien = QFontDatabase::applicationFontFamilies(tahoma);
+            if (!familien.isEmpty())
+                return familien.first();
+        }
+        return QStringLiteral("DejaVu Sans");
+    }();
+    return familie;
+}
+
+static QFont schriftAus(const Schrift& schrift) {
+    QFont font(schriftfamilie());
+    // Point sizes are meant at 96 dots per inch, like the twips of the layout,
+    // so they become pixel sizes: 8.25 pt is 11 px, 18 pt is 24 px.
+    font.setPixelSize(qRound(schrift.punkt * 96.0 / 72.0));
+    font.setBold(schrift.fett);
+    font.setUnderline(schrift.unterstrichen);
+    return font;
+}
+
+void setzeGeometrie(QWidget* element, double links, double oben, double breite, double hoehe) {
+    element->setGeometry(pixel(links), pixel(oben), pixel(breite), pixel(hoehe));
+}
+
+QWidget* baueSteuerelement(QWidget* fenster, const Zeile& z) {
+    QWidget* element = nullptr;
+    const QString text = QString::fromUtf8(z.text);
+    switch (z.art) {
+    case Art::Eingabefeld: {
+        auto* feld = new QLineEdit(fenster);
+        feld->setMaxLength(6);
+        feld->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        element = feld;
+        break;
+    }
+    case Art::Knopf: {
+        auto* knopf = new QPushButton(text, fenster);
+        // Enter clicks a button while it has the focus; outside a dialog Qt
+        // does that only for auto-default buttons. No button is the default.
+        knopf->setAutoDefault(true);
+        knopf->setDefault(false);
+        element = knopf;
+        break;
+    }
+    case Art::Beschriftung:
+    case Art::Ergebnis: {
+        auto* label = new QLabel(text, fenster);
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment((z.art == Art::Ergebnis ? Qt::AlignRight : Qt::AlignLeft) |
+                            Qt::AlignTop);
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, farbeAus(z.farbe, palette));
+        label->setPalette(palette);
+        element = label;
+        break;
+    }
+    case Art::Bild:
+    case Art::BildOriginal:
+        element = new Bild(text,
+                           z.art == Art::Bild ? Bild::Darstellung::Gestreckt
+                                              : Bild::Darstellung::Originalgroesse,
+                           fenster);
+        break;
+    case Art::Linie:
+        element = new Linie(fenster);
+        break;
+    case Art::Rechteck:
+        element = new Rechteck(fenster);
+        break;
+    }
+    element->setObjectName(QString::fromUtf8(z.name));
+    element->setFont(schriftAus(z.schrift));
+    if (*z.tooltip)
+        element->setToolTip(QString::fromUtf8(z.tooltip));
+    if (z.art == Art::Linie) {
+        // A line from (x1, y1) to (x2, y2), horizontal or vertical, one pixel wide.
+        const int x1 = pixel(z.links), y1 = pixel(z.oben), x2 = pixel(z.breite),
+                  y2 = pixel(z.hoehe);
+        element->setGeometry(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + 1,
+                             std::abs(y2 - y1) + 1);
+    } else {
+        setzeGeometrie(element, z.links, z.oben, z.breite, z.hoehe);
+    }
+    if (z.art == Art::Eingabefeld || z.art == Art::Knopf) {
+        element->setFocusPolicy(Qt::StrongFocus);
+        const QString beschreibung = QString::fromUtf8(z.tooltip);
+        element->setAccessibleDescription(beschreibung);
+        if (z.art == Art::Knopf)
+            element->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+    } else {
+        element->setFocusPolicy(Qt::NoFocus);
+    }
+    return element;
+}
+
+void richteFensterEin(QWidget* fenster, const QString& name, const QString& titel,
+                      double clientBreite, double clientHoehe) {
+    fenster->setObjectName(name);
+    fenster->setWindowTitle(titel);
+    fenster->setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint |
+                            Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowCloseButtonHint);
+    fenster->setWindowIcon(QIcon(QStringLiteral(":/bilder/icon.png")));
+    fenster->setFixedSize(pixel(clientBreite), pixel(clientHoehe));
+}
+
+} // namespace dosalix::ui

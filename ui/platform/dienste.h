@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace dosalix::ui {
+
+inline const QString Anwendungstitel = QStringLiteral("Dosalix");
+
+// Modal message boxes without icon.
+class Meldungen {
+public:
+    virtual ~Meldungen() = default;
+    // The message as text, titled "Dosalix", one OK button.
+    virtual void hinweis(QWidget* fenster, const QString& text) = 0;
+    // Yes and No, Yes the default; neither Escape nor the close button
+    // dismisses it. Returns 6 for Yes and 7 for No.
+    virtual int frageJaNein(QWidget* fenster, const QString& text, const QString& titel) = 0;
+};
+
+// Starts a command line of the program ("explorer.exe http://...") with a
+// window style, without waiting. False when it could not be started.
+class Befehlsstarter {
+public:
+    virtual ~Befehlsstarter() = default;
+    virtual bool starte(const QString& befehlszeile, int fensterstil) = 0;
+};
+
+// Prints an image of a window on the default printer and ends the document.
+// Returns a German message for the user when printing failed.
+class Fensterdrucker {
+public:
+    virtual ~Fensterdrucker() = default;
+    virtual std::optional<QString> drucke(QWidget& fenster) = 0;
+};
+
+// The services a window receives from outside; tests hand in fakes where the
+// real service would leave the machine.
+struct Plattformdienste {
+    std::shared_ptr<Meldungen> meldungen;
+    std::shared_ptr<Befehlsstarter> starter;
+    std::shared_ptr<Fensterdrucker> drucker;
+
+    // The production services: QMessageBox, the desktop's URL opener, QPrinter.
+    static Plattformdienste standard();
+};
+
+// Starts a command line; when that fails, tells the user which address to
+// open by hand. The program goes on either way.
+void starteBefehlszeile(QWidget* fenster, Plattformdienste& dienste, const QString& befehlszeile);
+
+} // namespace dosalix::ui

@@ -1,0 +1,55 @@
+#include "dienste.h"
+#include "meldungsfenster.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace dosalix::ui {
+
+void Ja_Nein_Fenster::keyPressEvent(QKeyEvent* event) {
+    // The question can only be answered: Escape does nothing.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QMessageBox::keyPressEvent(event);
+}
+
+void Ja_Nein_Fenster::closeEvent(QCloseEvent* event) {
+    // Nor does the title-bar close button.
+    if (!beantwortet_) {
+        event->ignore();
+        return;
+    }
+    QMessageBox::closeEvent(event);
+}
+
+void Ja_Nein_Fenster::done(int ergebnis) {
+    beantwortet_ = true;
+    QMessageBox::done(ergebnis);
+}
+
+int QtMeldungen::frageJaNein(QWidget* fenster, const QString& text, const QString& titel) {
+    Ja_Nein_Fenster box(fenster);
+    box.setWindowTitle(titel);
+    box.setText(text);
+    box.setIcon(QMessageBox::NoIcon);
+    QPushButton* ja = box.addButton(QMessageBox::Yes);
+    box.addButton(QMessageBox::No);
+    box.setDefaultButton(ja);
+    // Without an escape button QMessageBox would pick "No" for Escape itself;
+    // the key and close handlers above refuse both.
+    box.exec();
+    return box.clickedButton() == ja ? 6 : 7;
+}
+
+void QtMeldungen::hinweis(QWidget* fenster, const QString& text) {
+    QMessageBox box(fenster);
+    box.setWindowTitle(Anwendungstitel);
+    box.setText(text);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace dosalix::ui
