@@ -8,6 +8,8 @@ PACKAGES=(
   cmake g++ make qt6-base-dev libgl-dev
   # fonts: Tahoma-compatible faces and a fallback sans face
   fonts-wine fonts-dejavu-core
+  # German and English regional settings
+  locales
   # headless display for running and screenshots
   xvfb xauth x11-utils
   # real printing in the tests: CUPS with the PDF printer, PDF to PNG
@@ -29,4 +31,14 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The regional settings Dosalix is made for, and English for comparison.
+need_locale=
+for l in de_DE.utf8 en_US.utf8; do locale -a 2>/dev/null | grep -qx "$l" || need_locale=1; done
+if [ -n "$need_locale" ]; then
+  for l in "de_DE.UTF-8 UTF-8" "en_US.UTF-8 UTF-8"; do
+    grep -qx "$l" /etc/locale.gen 2>/dev/null || echo "$l" >> /etc/locale.gen
+  done
+  locale-gen >/dev/null
 fi

@@ -12,17 +12,19 @@ namespace dosalix::ui {
 
 // 15 twips make one pixel at 96 dots per inch; Qt's high-DPI scaling does the rest.
 inline constexpr double TwipsJePixel = 15.0;
-inline int pixel(double twips) { return qRound(twips / TwipsJePixel); }
+inline int pixel(double twips) {
+    return qRound(twips / TwipsJePixel);
+}
 
 enum class Art {
-    Eingabefeld,      // single-line entry box, right-aligned, six characters at most
-    Knopf,            // push button, bold caption, "&" marks the access key
-    Beschriftung,     // transparent label, wraps at word boundaries, clipped at its height
-    Ergebnis,         // result label: a label with right-justified text
-    Bild,             // picture stretched to the control
-    BildOriginal,     // picture at its own pixel size
-    Linie,            // links/oben/breite/hoehe hold x1, y1, x2, y2
-    Rechteck,         // white filled rectangle with a border
+    Eingabefeld,  // single-line entry box, right-aligned, six characters at most
+    Knopf,        // push button, bold caption, "&" marks the access key
+    Beschriftung, // transparent label, wraps at word boundaries, clipped at its height
+    Ergebnis,     // result label: a label with right-justified text
+    Bild,         // picture stretched to the control
+    BildOriginal, // picture at its own pixel size
+    Linie,        // links/oben/breite/hoehe hold x1, y1, x2, y2
+    Rechteck,     // white filled rectangle with a border
 };
 
 struct Schrift {
@@ -42,8 +44,8 @@ struct Zeile {
     const char* name;
     Art art;
     int links, oben, breite, hoehe;
-    int tabindex = -1;         // -1: takes no focus and has no tab index
-    const char* text = "";     // caption, or the picture's resource path
+    int tabindex = -1;     // -1: takes no focus and has no tab index
+    const char* text = ""; // caption, or the picture's resource path
     Schrift schrift = Normal;
     Farbwert farbe = Knopftext; // text colour of labels
     const char* tooltip = "";

@@ -43,8 +43,8 @@ public:
         timer_.stop();
         for (const auto& m : gesehen_)
             if (m.unerwartet)
-                QTest::qFail(qPrintable(QStringLiteral("unerwartete Meldung: ") + m.text),
-                             __FILE__, __LINE__);
+                QTest::qFail(qPrintable(QStringLiteral("unerwartete Meldung: ") + m.text), __FILE__,
+                             __LINE__);
     }
 
     // Answer the next box by clicking this button. A callback, when given,
@@ -96,7 +96,8 @@ private:
         if (erwartet_.isEmpty()) {
             m.unerwartet = true;
             gesehen_.append(m);
-            QAbstractButton* raus = box->escapeButton() ? box->escapeButton() : box->buttons().value(0);
+            QAbstractButton* raus =
+                box->escapeButton() ? box->escapeButton() : box->buttons().value(0);
             if (raus)
                 raus->click();
             return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "info/form2.h"
+#include "info/form3.h"
 #include "nachfuellrechnung.h"
 #include "platform/dienste.h"
 #include "rechenwerte.h"
@@ -15,8 +17,6 @@ class QPushButton;
 namespace dosalix::ui {
 
 class Bild;
-class Form2;
-class Form3;
 
 // The calculator window and the program's start-up window. Its procedures and
 // event handlers are plain member functions; it has no Qt signals or slots.

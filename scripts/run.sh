@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts Dosalix. Without a display it starts Dosalix under
+# a virtual X server, saves a screenshot of the main window and exits.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+bash scripts/build.sh build
+
+# Dosalix is made for the German regional settings; use them when none are set.
+case "${LC_ALL:-${LC_NUMERIC:-${LANG:-C}}}" in
+  C|C.*|POSIX|"") export LANG=de_DE.UTF-8; unset LC_ALL LC_NUMERIC ;;
+esac
+
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec ./build/app/dosalix
+fi
+
+echo "Kein Bildschirm gefunden (weder DISPLAY noch WAYLAND_DISPLAY gesetzt)."
+echo "Dosalix wird unter Xvfb gestartet; ein Bildschirmfoto des Hauptfensters wird gespeichert."
+out=${DOSALIX_SCREENSHOT:-$PWD/dosalix-hauptfenster.png}
+inner=$(mktemp)
+cat >"$inner" <<'IN'
+#!/usr/bin/env bash
+out=$1
+QT_QPA_PLATFORM=xcb ./build/app/dosalix &
+pid=$!
+id=
+for _ in $(seq 50); do
+  id=$(xwininfo -root -tree 2>/dev/null | grep '"Dosalix  V 2013/1"' | awk '{print $1}' | head -n1)
+  [ -n "$id" ] && break
+  sleep 0.2
+done
+sleep 1
+rc=1
+[ -n "$id" ] && ./build/tools/fensterfoto "$out" "$id" && rc=0
+kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+exit $rc
+IN
+chmod +x "$inner"
+if xvfb-run -a -s "-screen 0 1024x768x24" "$inner" "$out"; then
+  echo "Bildschirmfoto gespeichert: $out"
+else
+  echo "Das Bildschirmfoto konnte nicht erstellt werden." >&2
+  rm -f "$inner"; exit 1
+fi
+rm -f "$inner"

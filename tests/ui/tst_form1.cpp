@@ -1,0 +1,604 @@
+// The calculator window driven like a user would: keys, clicks, focus, and
+// the real modal message boxes answered from the test.
+#include "main/form1.h"
+#include "meldungsbeantworter.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using dosalix::Rechenwerte;
+using dosalix::Zahlenformat;
+using dosalix::ui::Form1;
+using dosalix::ui::Plattformdienste;
+
+namespace {
+
+const QString Titel = QStringLiteral("Dosalix");
+const QStringList Eingaben = {"tfBehälter", "tfNachfüllmenge", "tfSollkonzentration",
+                              "tfIstkonzentration"};
+const QStringList Ergebnisse = {"Konzentration", "Menge", "Wasser", "Konzentrat", "Dauer"};
+
+// Services that never leave the machine: the real message boxes, and a
+// launcher and printer that only record.
+struct StummerStarter : dosalix::ui::Befehlsstarter {
+    QStringList gestartet;
+    bool starte(const QString& befehl, int) override {
+        gestartet << befehl;
+        return true;
+    }
+};
+struct StummerDrucker : dosalix::ui::Fensterdrucker {
+    std::optional<QString> drucke(QWidget&) override { return std::nullopt; }
+};
+
+Plattformdienste testdienste() {
+    auto dienste = Plattformdienste::standard();
+    dienste.starter = std::make_shared<StummerStarter>();
+    dienste.drucker = std::make_shared<StummerDrucker>();
+    return dienste;
+}
+
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Form1> form;
+
+    template <class T = QWidget> T* el(const QString& name) const {
+        auto* w = form->findChild<T*>(name);
+        if (!w)
+            qFatal("Steuerelement fehlt: %s", qPrintable(name));
+        return w;
+    }
+    QLineEdit* feld(int i) const { return el<QLineEdit>(Eingaben[i]); }
+    QPushButton* knopf(const char* name) const { return el<QPushButton>(QLatin1String(name)); }
+    QString text(const QString& name) const { return el<QLabel>(name)->text(); }
+    QString fokus() const {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+    void tippe(int i, const QString& text) {
+        feld(i)->setFocus();
+        QTest::keyClicks(feld(i), text);
+    }
+    void fuelle(const QStringList& werte) {
+        for (int i = 0; i < 4; ++i) {
+            feld(i)->clear();
+            tippe(i, werte[i]);
+        }
+    }
+    // Click "&Berechnen" expecting no message box.
+    void berechne() { QTest::mouseClick(knopf("Command1"), Qt::LeftButton); }
+    bool image1Sichtbar() const { return el("Image1")->geometry().intersects(form->rect()); }
+    QColor farbe(const QString& name) const {
+        return el<QLabel>(name)->palette().color(QPalette::WindowText);
+    }
+    void pruefeEingabezustand() {
+        QCOMPARE(form->clientBreiteTwips(), 4695.0);
+        QCOMPARE(form->width(), 313);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(feld(i)->text().isEmpty());
+        for (const auto& e : Ergebnisse)
+            QVERIFY2(text(e).isEmpty(), qPrintable(e));
+        QCOMPARE(form->rechenwerte().Berechnet, 0.0f);
+        QVERIFY(!knopf("Command6")->isEnabled());
+        QCOMPARE(fokus(), QStringLiteral("tfBehälter"));
+    }
+
+private slots:
+    void init() {
+        form = std::make_unique<Form1>(testdienste(), Zahlenformat{",", "."});
+        form->Form_Load();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void cleanup() {
+        form.reset();
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty() ||
+                    std::none_of(QApplication::topLevelWidgets().cbegin(),
+                                 QApplication::topLevelWidgets().cend(),
+                                 [](QWidget* w) { return w->isVisible(); }));
+    }
+
+    void startupShowsNarrowEmptyWindow() {
+        QCOMPARE(form->windowTitle(), QStringLiteral("Dosalix  V 2013/1"));
+        QCOMPARE(form->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(form->size(), QSize(313, 579)); // 4695 x 8685 twips
+        QCOMPARE(form->skaleneinheit(), 1.0);
+        QCOMPARE(form->image1LinksTwips(), 3369.0);
+        QCOMPARE(el("Image1")->x(), 225);
+        QVERIFY(el("Line2")->x() >= form->width());
+        QVERIFY(el("Label14(1)")->x() >= form->width());
+        const Rechenwerte& w = form->rechenwerte();
+        QCOMPARE(w.Eingabefehler, 0.0f);
+        QCOMPARE(w.Beendenantwort, 0.0f);
+        pruefeEingabezustand();
+    }
+
+    void everyControlExistsOnce_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* n : {"tfBehälter",
+                              "tfNachfüllmenge",
+                              "tfSollkonzentration",
+                              "tfIstkonzentration",
+                              "Command1",
+                              "Command2",
+                              "Command3",
+                              "Command4",
+                              "Command5",
+                              "Command6",
+                              "Command7",
+                              "Command8",
+                              "Label1",
+                              "Label7",
+                              "Label4(0)",
+                              "Label9",
+                              "Label3",
+                              "Label10(0)",
+                              "Label5(1)",
+                              "Label12(1)",
+                              "Label5(0)",
+                              "Label13(0)",
+                              "Label14(0)",
+                              "Label6(0)",
+                              "Konzentration",
+                              "Label11(0)",
+                              "Label6(3)",
+                              "Menge",
+                              "Label11(1)",
+                              "Label2",
+                              "Label14(1)",
+                              "Label4(1)",
+                              "Label4(5)",
+                              "Wasser",
+                              "Label4(3)",
+                              "Label4(2)",
+                              "Label4(6)",
+                              "Konzentrat",
+                              "Label4(4)",
+                              "Label4(7)",
+                              "Label4(8)",
+                              "Dauer",
+                              "Label4(9)",
+                              "Label4(10)",
+                              "Image1",
+                              "Image5",
+                              "Line1(0)",
+                              "Line2",
+                              "Shape1"})
+            QTest::newRow(n) << QString::fromUtf8(n);
+    }
+    void everyControlExistsOnce() {
+        QFETCH(QString, name);
+        QCOMPARE(form->findChildren<QWidget*>(name).size(), 1);
+        QCOMPARE(form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size(), 49);
+    }
+
+    // Pixel rectangles are the twips of the design divided by 15.
+    void controlsStandWhereDesigned_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("rechteck");
+        QTest::newRow("tfBehälter") << "tfBehälter" << QRect(16, 112, 257, 19);
+        QTest::newRow("tfIstkonzentration") << "tfIstkonzentration" << QRect(16, 232, 257, 19);
+        QTest::newRow("Command1") << "Command1" << QRect(16, 400, 281, 25);
+        QTest::newRow("Command6") << "Command6" << QRect(104, 368, 193, 25);
+        QTest::newRow("Command3") << "Command3" << QRect(16, 528, 281, 25);
+        QTest::newRow("Command8") << "Command8" << QRect(104, 496, 105, 25);
+        QTest::newRow("Command4") << "Command4" << QRect(216, 496, 81, 25);
+        QTest::newRow("Label1") << "Label1" << QRect(16, 16, 225, 41);
+        QTest::newRow("Konzentration") << "Konzentration" << QRect(160, 312, 113, 17);
+        QTest::newRow("Label2") << "Label2" << QRect(216, 560, 81, 17);
+        QTest::newRow("Dauer") << "Dauer" << QRect(424, 208, 65, 17);
+        QTest::newRow("Label4(10)") << "Label4(10)" << QRect(328, 232, 185, 41);
+        QTest::newRow("Image5") << "Image5" << QRect(16, 312, 80, 63);
+        QTest::newRow("Line1(0)") << "Line1(0)" << QRect(16, 272, 281, 1);
+        QTest::newRow("Line2") << "Line2" << QRect(320, 112, 1, 449);
+        QTest::newRow("Shape1") << "Shape1" << QRect(0, 0, 545, 593);
+    }
+    void controlsStandWhereDesigned() {
+        QFETCH(QString, name);
+        QFETCH(QRect, rechteck);
+        QCOMPARE(el(name)->geometry(), rechteck);
+    }
+
+    void textsFontsAndTooltips_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pixel");
+        QTest::addColumn<bool>("fett");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("Label1") << "Label1"
+                                << "Dosalix" << 24 << true << "";
+        QTest::newRow("Label7") << "Label7"
+                                << "für den Korvex 3" << 24 << true << "";
+        QTest::newRow("Label4(0)") << "Label4(0)"
+                                   << "Gesamtmenge Kühlschierstoffbehälter" << 11 << false << "";
+        QTest::newRow("Label14(0)") << "Label14(0)"
+                                    << "Einstellungsdaten für den Korvex 3" << 11 << true << "";
+        QTest::newRow("Label4(8)") << "Label4(8)"
+                                   << "Anmischdauer*:" << 11 << false << "";
+        QTest::newRow("Label4(10)")
+            << "Label4(10)"
+            << "*Geplante Anmischdauer mit dem Korvex 3 bei einem durchschnittlichen "
+               "Wasserfluss von ca. 1000l/h. "
+            << 11 << false << "";
+        QTest::newRow("Command6")
+            << "Command6"
+            << "&Auswertung der Berechung" << 11 << true
+            << "Hier klicken um die Auswertung des Rechenvorgang zu erhalten.";
+        QTest::newRow("Command7") << "Command7"
+                                  << "&Drucken" << 11 << true
+                                  << "Hier Klicken um die Übersicht zu drucken.";
+        QTest::newRow("Command8") << "Command8"
+                                  << "Produktführer" << 11 << true
+                                  << "Hier klicken um den Produktführer aus dem Internet zu laden.";
+        QTest::newRow("tfBehälter")
+            << "tfBehälter"
+            << "" << 11 << false
+            << "Hier bitte das Fassungsvermögen Ihres Kühlschmierstoffbehälters eingeben.";
+        QTest::newRow("Image5")
+            << "Image5"
+            << "" << 11 << false
+            << "Das Mischgerät Korvex: Klicken um zur Herstellerseite zu gelangen.";
+        QTest::newRow("Label2") << "Label2" << QString() << 9 << false << QString();
+    }
+    void textsFontsAndTooltips() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(int, pixel);
+        QFETCH(bool, fett);
+        QFETCH(QString, tooltip);
+        QWidget* w = el(name);
+        if (auto* l = qobject_cast<QLabel*>(w); l && !text.isNull())
+            QCOMPARE(l->text(), text);
+        if (auto* b = qobject_cast<QPushButton*>(w))
+            QCOMPARE(b->text(), text);
+        QCOMPARE(w->font().pixelSize(), pixel);
+        QCOMPARE(w->font().bold(), fett);
+        if (!tooltip.isNull())
+            QCOMPARE(w->toolTip(), tooltip);
+        else
+            QVERIFY(!w->toolTip().isEmpty()); // the copyright notice in full
+    }
+
+    void drawingOrderKeepsShapeBehindAndHeaderOverLogo() {
+        const auto kinder = form->children();
+        auto platz = [&](const char* name) { return kinder.indexOf(el(QString::fromUtf8(name))); };
+        QCOMPARE(platz("Shape1"), 0); // behind everything
+        QVERIFY(platz("Label1") > platz("Image1"));
+        QVERIFY(platz("Label7") > platz("Image1"));
+        QVERIFY(platz("Dauer") > platz("Label4(10)"));
+        for (const char* oben : {"tfBehälter", "Command1", "Command8"})
+            QVERIFY(platz(oben) > platz("Dauer"));
+    }
+
+    void entryBoxesTakeSixCharactersRightAligned() {
+        tippe(0, "1234567");
+        QCOMPARE(feld(0)->text(), QStringLiteral("123456"));
+        QVERIFY(feld(0)->alignment() & Qt::AlignRight);
+        QVERIFY(el<QLabel>("Konzentration")->alignment() & Qt::AlignRight);
+    }
+
+    void tabOrderSkipsDisabledCommand6() {
+        auto runde = [&] {
+            QStringList reihenfolge;
+            feld(0)->setFocus();
+            for (int i = 0; i < 12; ++i) {
+                reihenfolge << fokus();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            reihenfolge << fokus();
+            return reihenfolge;
+        };
+        const QStringList ohne = {"tfBehälter",         "tfNachfüllmenge", "tfSollkonzentration",
+                                  "tfIstkonzentration", "Command1",        "Command2",
+                                  "Command7",           "Command3",        "Command5",
+                                  "Command4",           "Command8",        "tfBehälter",
+                                  "tfNachfüllmenge"};
+        QCOMPARE(runde(), ohne);
+        fuelle({"100", "20", "5", "4"});
+        berechne();
+        QList<QString> mit = ohne;
+        mit.insert(5, QStringLiteral("Command6"));
+        mit.removeLast();
+        QCOMPARE(runde(), mit);
+        // Shift+Tab goes back and wraps around.
+        feld(0)->setFocus();
+        QTest::keyClick(feld(0), Qt::Key_Backtab);
+        QCOMPARE(fokus(), QStringLiteral("Command8"));
+    }
+
+    void enterMovesAlongTheChainWithoutValidating() {
+        Meldungsbeantworter boxen; // none expected
+        const QStringList kette = {"tfNachfüllmenge", "tfSollkonzentration", "tfIstkonzentration",
+                                   "Command1"};
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(feld(i), Qt::Key_Return);
+            QCOMPARE(fokus(), kette[i]);
+        }
+        QTest::keyClick(feld(1), Qt::Key_Enter); // the keypad's Enter too
+        QCOMPARE(fokus(), QStringLiteral("tfSollkonzentration"));
+        QVERIFY(text("Konzentration").isEmpty());
+        QVERIFY(boxen.gesehen().isEmpty());
+    }
+
+    void keyboardOnlyCycleReturnsToInput() {
+        Meldungsbeantworter boxen;
+        const QStringList werte = {"500", "100", "6", "4"};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(fokus(), Eingaben[i]);
+            QTest::keyClicks(QApplication::focusWidget(), werte[i]);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QCOMPARE(fokus(), QStringLiteral("Command1"));
+        QVERIFY(text("Konzentration").isEmpty());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // Berechnen
+        QCOMPARE(fokus(), QStringLiteral("Command6"));
+        QCOMPARE(text("Konzentration"), QStringLiteral("14"));
+        QCOMPARE(text("Menge"), QStringLiteral("100"));
+        QCOMPARE(text("Wasser"), QStringLiteral("86"));
+        QCOMPARE(text("Konzentrat"), QStringLiteral("14"));
+        QCOMPARE(text("Dauer"), QStringLiteral("6,2"));
+        QCOMPARE(form->width(), 313);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // Auswertung
+        QCOMPARE(fokus(), QStringLiteral("Command2"));
+        QCOMPARE(form->size(), QSize(520, 579));
+        QVERIFY(image1Sichtbar());
+        QCOMPARE(el("Image1")->x(), 433); // about 6500.8 twips
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // Löschen
+        pruefeEingabezustand();
+        QCOMPARE(form->image1LinksTwips(), 3369.0);
+        QVERIFY(boxen.gesehen().isEmpty());
+    }
+
+    void layoutsMoveImage1ByTheWidthBefore() {
+        form->wendeBreitesLayoutAn();
+        QVERIFY(qAbs(form->image1LinksTwips() - 6500.77) < 0.01);
+        form->wendeBreitesLayoutAn();
+        QCOMPARE(form->image1LinksTwips(), 10800.0);
+        QVERIFY(!image1Sichtbar());
+        form->wendeSchmalesLayoutAn();
+        QVERIFY(qAbs(form->image1LinksTwips() - 5597.06) < 0.01);
+        QVERIFY(!image1Sichtbar());
+        QCOMPARE(form->clientBreiteTwips(), 4695.0);
+        form->wendeSchmalesLayoutAn();
+        QCOMPARE(form->image1LinksTwips(), 3369.0);
+        QCOMPARE(form->skaleneinheit(), 1.0);
+    }
+
+    void firstNarrowLayoutOnDesignWidth() {
+        Form1 neu(testdienste(), Zahlenformat{",", "."});
+        QCOMPARE(neu.width(), 310); // 4650 twips as created
+        neu.wendeSchmalesLayoutAn();
+        QVERIFY(qAbs(neu.image1LinksTwips() - 3336.74) < 0.01);
+        QVERIFY(qAbs(neu.skaleneinheit() - 4650.0 / 4695.0) < 1e-12);
+    }
+
+    void validationReportsFirstProblem_data() {
+        QTest::addColumn<QStringList>("eingaben");
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<int>("feld");
+        QTest::addColumn<bool>("geleert");
+        QTest::newRow("all empty")
+            << QStringList{"", "", "", ""}
+            << "Bitte noch das Volumen Ihres Kühlschmierstoffbehälters eingeben!" << 0 << false;
+        QTest::newRow("tank letters")
+            << QStringList{"abc", "", "", ""}
+            << "Bitte beim Volumen Ihres Kühlschmierstoffbehälters nur Zahlen eingeben!" << 0
+            << true;
+        QTest::newRow("refill empty")
+            << QStringList{"100", "", "5", "4"}
+            << "Bitte noch Ihre benötigte Nachfüllmenge eingeben!" << 1 << false;
+        QTest::newRow("refill unit")
+            << QStringList{"100", "12,5 L", "5", "4"}
+            << "Bitte bei Ihre benötigte Nachfüllmenge nur Zahlen eingeben!" << 1 << true;
+        QTest::newRow("target empty before measured letters")
+            << QStringList{"100", "20", "", "x"}
+            << "Bitte noch Ihre benötigte Sollkonzentration eingeben!" << 2 << false;
+        QTest::newRow("target percent sign")
+            << QStringList{"100", "20", "5 %", "4"}
+            << "Bitte bei Ihre benötigte Sollkonzentration nur Zahlen eingeben!" << 2 << true;
+        QTest::newRow("measured empty")
+            << QStringList{"100", "20", "5", ""}
+            << "Bitte noch Ihre gemessene Istkonzentration eingeben." << 3 << false;
+        QTest::newRow("measured blanks")
+            << QStringList{"100", "20", "5", "   "}
+            << "Bitte bei Ihre gemessene Istkonzentration nur Zahlen eingeben!" << 3 << true;
+    }
+    void validationReportsFirstProblem() {
+        QFETCH(QStringList, eingaben);
+        QFETCH(QString, meldung);
+        QFETCH(int, feld);
+        QFETCH(bool, geleert);
+        fuelle(eingaben);
+        Meldungsbeantworter boxen;
+        QString textWaehrend;
+        boxen.erwarte(QMessageBox::Ok, [&] { textWaehrend = this->feld(feld)->text(); });
+        berechne();
+        QCOMPARE(boxen.gesehen().size(), 1);
+        const GeseheneMeldung& m = boxen.gesehen().at(0);
+        QCOMPARE(m.text, meldung);
+        QCOMPARE(m.titel, Titel);
+        QCOMPARE(m.icon, QMessageBox::NoIcon);
+        QCOMPARE(m.knoepfe, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+        QCOMPARE(textWaehrend, eingaben[feld]); // the wrong text stays while the box is open
+        QCOMPARE(this->feld(feld)->text().isEmpty(), geleert || eingaben[feld].isEmpty());
+        QCOMPARE(fokus(), Eingaben[feld]);
+        QCOMPARE(form->rechenwerte().Eingabefehler, 1.0f);
+        QCOMPARE(form->rechenwerte().Berechnet, 0.0f);
+        QVERIFY(!knopf("Command6")->isEnabled());
+        QVERIFY(text("Konzentration").isEmpty());
+        for (int i = feld + 1; i < 4; ++i)
+            QCOMPARE(this->feld(i)->text(), eingaben[i]); // later boxes untouched
+    }
+
+    void validationAcceptsNumbersByTheGrammar_data() {
+        QTest::addColumn<QString>("behaelter");
+        QTest::addColumn<bool>("zahl");
+        QTest::newRow("decimal comma") << "100,0" << true;
+        QTest::newRow("grouping point, reads 125") << "12.5" << true;
+        QTest::newRow("blanks around") << " 100 " << true;
+        QTest::newRow("exponent") << ",5e3" << false;
+        QTest::newRow("trailing sign") << "100-" << false;
+    }
+    void validationAcceptsNumbersByTheGrammar() {
+        QFETCH(QString, behaelter);
+        QFETCH(bool, zahl);
+        fuelle({behaelter, "20", "5", "4"});
+        Meldungsbeantworter boxen;
+        if (!zahl)
+            boxen.erwarte(QMessageBox::Ok);
+        berechne();
+        QCOMPARE(form->rechenwerte().Eingabefehler, zahl ? 0.0f : 1.0f);
+        QCOMPARE(form->rechenwerte().Berechnet, zahl ? 1.0f : 0.0f);
+    }
+
+    void failedValidationKeepsEarlierResults() {
+        fuelle({"100", "20", "5", "4"});
+        berechne();
+        QCOMPARE(text("Konzentration"), QStringLiteral("9"));
+        feld(2)->setText(QStringLiteral("x"));
+        Meldungsbeantworter boxen;
+        boxen.erwarte(QMessageBox::Ok);
+        berechne();
+        QCOMPARE(boxen.gesehen().size(), 1);
+        QCOMPARE(form->rechenwerte().Berechnet, 1.0f);
+        QCOMPARE(form->rechenwerte().Eingabefehler, 1.0f);
+        QVERIFY(knopf("Command6")->isEnabled());
+        QCOMPARE(text("Konzentration"), QStringLiteral("9"));
+        QTest::mouseClick(knopf("Command6"), Qt::LeftButton);
+        QCOMPARE(form->width(), 520);
+        QCOMPARE(text("Wasser"), QStringLiteral("18,2"));
+    }
+
+    void warningReturnsFocusAndPaintsRed() {
+        fuelle({"100", "20", "4", "5"});
+        Meldungsbeantworter boxen;
+        QString konzentrationWaehrend;
+        boxen.erwarte(QMessageBox::Ok,
+                      [&] { konzentrationWaehrend = text(QStringLiteral("Konzentration")); });
+        berechne();
+        QCOMPARE(boxen.gesehen().size(), 1);
+        QVERIFY(boxen.gesehen().at(0).text.startsWith("Die gewünschte Konzentration kann unter"));
+        QVERIFY(konzentrationWaehrend.isEmpty()); // still the previous caption
+        QCOMPARE(text("Konzentration"), QStringLiteral("0,5"));
+        QCOMPARE(text("Wasser"), QStringLiteral("19,9"));
+        QCOMPARE(fokus(), QStringLiteral("Command6"));
+        for (const char* n : {"Konzentration", "Konzentrat", "Wasser"})
+            QCOMPARE(farbe(n), QColor(Qt::red));
+        // Red survives the reset; a calculation within the limits restores it.
+        QTest::mouseClick(knopf("Command2"), Qt::LeftButton);
+        QCOMPARE(farbe("Konzentration"), QColor(Qt::red));
+        fuelle({"100", "20", "5", "4"});
+        berechne();
+        QCOMPARE(farbe("Wasser"), el<QLabel>("Menge")->palette().color(QPalette::ButtonText));
+    }
+
+    void overflowFromEvaluatedEndsInInput() {
+        fuelle({"100", "20", "5", "4"});
+        berechne();
+        QTest::mouseClick(knopf("Command6"), Qt::LeftButton);
+        QCOMPARE(form->width(), 520);
+        fuelle({"10", "20", "5", "4"});
+        Meldungsbeantworter boxen;
+        bool logoDraussen = false;
+        boxen.erwarte(QMessageBox::Ok, [&] { logoDraussen = !image1Sichtbar(); });
+        berechne();
+        QCOMPARE(boxen.gesehen().size(), 1);
+        QVERIFY(boxen.gesehen().at(0).text.startsWith(QStringLiteral("Überlaufgefahr!")));
+        QVERIFY(logoDraussen);
+        pruefeEingabezustand();
+        QCOMPARE(form->image1LinksTwips(), 3369.0);
+        QCOMPARE(form->rechenwerte().Einstellmenge, 20.0f); // from the calculation before
+    }
+
+    void calculateInEvaluatedKeepsWideAndCommand6AgainMovesLogoOut() {
+        fuelle({"100", "20", "5", "4"});
+        berechne();
+        QTest::mouseClick(knopf("Command6"), Qt::LeftButton);
+        fuelle({"500", "80", "7", "6"});
+        berechne();
+        QCOMPARE(form->width(), 520);
+        QCOMPARE(text("Wasser"), QStringLiteral("70,24"));
+        QCOMPARE(fokus(), QStringLiteral("Command6"));
+        QTest::keyClick(knopf("Command6"), Qt::Key_Return);
+        QCOMPARE(fokus(), QStringLiteral("Command2"));
+        QCOMPARE(form->width(), 520);
+        QVERIFY(!image1Sichtbar());
+        QTest::keyClick(knopf("Command2"), Qt::Key_Space);
+        pruefeEingabezustand();
+        QVERIFY(image1Sichtbar());
+    }
+
+    void resetInInputOnlyMovesFocus() {
+        feld(2)->setFocus();
+        QTest::mouseClick(knopf("Command2"), Qt::LeftButton);
+        pruefeEingabezustand();
+    }
+
+    void command6GuardMessageWithoutCalculation() {
+        Meldungsbeantworter boxen;
+        boxen.erwarte(QMessageBox::Ok);
+        form->Command6_Click(); // the window's own controls never reach this
+        QCOMPARE(boxen.gesehen().size(), 1);
+        QCOMPARE(boxen.gesehen().at(0).text,
+                 QStringLiteral("Es wurde noch keine Berechnung getätigt!"));
+        QCOMPARE(form->width(), 313);
+    }
+
+    void refillZeroIsToldAndTheProgramGoesOn() {
+        fuelle({"100", "0", "5", "4"});
+        Meldungsbeantworter boxen;
+        boxen.erwarte(QMessageBox::Ok);
+        berechne();
+        QCOMPARE(boxen.gesehen().size(), 1);
+        QCOMPARE(boxen.gesehen().at(0).text,
+                 QString::fromUtf8(
+                     dosalix::Fehlermeldung(dosalix::Rechenfehler::DivisionDurchNull).data()));
+        QCOMPARE(boxen.gesehen().at(0).titel, Titel);
+        for (const auto& e : Ergebnisse)
+            QVERIFY(text(e).isEmpty());
+        QCOMPARE(form->rechenwerte().Berechnet, 1.0f);
+        // The window still works.
+        fuelle({"100", "20", "5", "4"});
+        berechne();
+        QCOMPARE(text("Konzentration"), QStringLiteral("9"));
+    }
+
+    void accessKeysClickEnabledButtons() {
+        Meldungsbeantworter boxen;
+        boxen.erwarte(QMessageBox::Ok);
+        QTest::keyClick(form.get(), Qt::Key_B, Qt::AltModifier); // Berechnen, all empty
+        QTRY_COMPARE(boxen.gesehen().size(), 1);
+        QCOMPARE(
+            boxen.gesehen().at(0).text,
+            QStringLiteral("Bitte noch das Volumen Ihres Kühlschmierstoffbehälters eingeben!"));
+        QTest::keyClick(form.get(), Qt::Key_A, Qt::AltModifier); // disabled: nothing
+        QTest::qWait(200);
+        QCOMPARE(form->width(), 313);
+        fuelle({"100", "20", "5", "4"});
+        berechne();
+        QTest::keyClick(form.get(), Qt::Key_A, Qt::AltModifier);
+        QTRY_COMPARE(form->width(), 520);
+        QTest::keyClick(form.get(), Qt::Key_L, Qt::AltModifier);
+        QTRY_COMPARE(form->width(), 313);
+        QTest::keyClick(form.get(), Qt::Key_K, Qt::AltModifier);
+        QTRY_VERIFY(form->form3() != nullptr);
+        form->form3()->close();
+        QCOMPARE(knopf("Command8")->shortcut(), QKeySequence());
+    }
+
+    void accessibleNamesForScreenReaders() {
+        QCOMPARE(feld(0)->accessibleName(), QStringLiteral("Gesamtmenge Kühlschierstoffbehälter"));
+        QCOMPARE(knopf("Command1")->accessibleName(), QStringLiteral("Berechnen"));
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

@@ -1,0 +1,317 @@
+#include "form1.h"
+
+#include "farben.h"
+#include "form1_layout.h"
+#include "steuerelemente.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+namespace dosalix::ui {
+
+namespace {
+
+// The two layouts: scale width, outer width, left edge of Image1 in scale units.
+constexpr double SchmalSkala = 4695, SchmalAussen = 4785, SchmalImage1 = 3369;
+constexpr double BreitSkala = 7800, BreitAussen = 7890, BreitImage1 = 10800;
+
+struct Pruefung {
+    const char* leer;
+    const char* keineZahl;
+};
+
+// The entry boxes in the order validation looks at them, with their messages.
+constexpr Pruefung Pruefungen[] = {
+    {"Bitte noch das Volumen Ihres Kühlschmierstoffbehälters eingeben!",
+     "Bitte beim Volumen Ihres Kühlschmierstoffbehälters nur Zahlen eingeben!"},
+    {"Bitte noch Ihre benötigte Nachfüllmenge eingeben!",
+     "Bitte bei Ihre benötigte Nachfüllmenge nur Zahlen eingeben!"},
+    {"Bitte noch Ihre benötigte Sollkonzentration eingeben!",
+     "Bitte bei Ihre benötigte Sollkonzentration nur Zahlen eingeben!"},
+    {"Bitte noch Ihre gemessene Istkonzentration eingeben.",
+     "Bitte bei Ihre gemessene Istkonzentration nur Zahlen eingeben!"},
+};
+
+constexpr const char* MeldungKeineBerechnung = "Es wurde noch keine Berechnung getätigt!";
+
+template <class T> T* finde(QWidget* fenster, const char* name) {
+    return fenster->findChild<T*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+Zahlenformat Form1::systemZahlenformat() {
+    const QLocale locale = QLocale::system();
+    return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
+}
+
+Form1::Form1(Plattformdienste dienste, Zahlenformat format)
+    : QWidget(nullptr), dienste_(std::move(dienste)), format_(std::move(format)) {
+    richteFensterEin(this, QStringLiteral("Form1"), QString::fromUtf8(form1::Titel),
+                     form1::ClientBreiteBeimErstellen, form1::ClientHoehe);
+    baueSteuerelemente();
+    verbindeEreignisse();
+}
+
+Form1::~Form1() {
+    // The information windows have no owner; they outlive the main window only
+    // while they are open, as separate top-level windows.
+}
+
+void Form1::baueSteuerelemente() {
+    for (const auto& z : form1::Zeichnungen)
+        baueSteuerelement(this, z);
+    for (const auto& z : form1::Beschriftungen)
+        baueSteuerelement(this, z);
+    // Drawing order: raising the drawn elements from back to front leaves them
+    // in the designed order; the entry boxes and buttons come above them all.
+    for (auto it = std::rbegin(form1::Zeichenreihenfolge);
+         it != std::rend(form1::Zeichenreihenfolge); ++it)
+        finde<QWidget>(this, *it)->raise();
+
+    QWidget* vorher = nullptr;
+    for (const auto& z : form1::Eingabefelder) {
+        QWidget* feld = baueSteuerelement(this, z);
+        if (vorher)
+            setTabOrder(vorher, feld);
+        vorher = feld;
+    }
+    for (const auto& z : form1::Knoepfe) {
+        QWidget* knopf = baueSteuerelement(this, z);
+        setTabOrder(vorher, knopf);
+        vorher = knopf;
+    }
+
+    tfBehälter = finde<QLineEdit>(this, "tfBehälter");
+    tfNachfüllmenge = finde<QLineEdit>(this, "tfNachfüllmenge");
+    tfSollkonzentration = finde<QLineEdit>(this, "tfSollkonzentration");
+    tfIstkonzentration = finde<QLineEdit>(this, "tfIstkonzentration");
+    Command1 = finde<QPushButton>(this, "Command1");
+    Command2 = finde<QPushButton>(this, "Command2");
+    Command3 = finde<QPushButton>(this, "Command3");
+    Command4 = finde<QPushButton>(this, "Command4");
+    Command5 = finde<QPushButton>(this, "Command5");
+    Command6 = finde<QPushButton>(this, "Command6");
+    Command7 = finde<QPushButton>(this, "Command7");
+    Command8 = finde<QPushButton>(this, "Command8");
+    Konzentration = finde<QLabel>(this, "Konzentration");
+    Menge = finde<QLabel>(this, "Menge");
+    Wasser = finde<QLabel>(this, "Wasser");
+    Konzentrat = finde<QLabel>(this, "Konzentrat");
+    Dauer = finde<QLabel>(this, "Dauer");
+    Image1 = finde<Bild>(this, "Image1");
+
+    // Entry boxes are named after the label above them for screen readers.
+    const std::pair<QLineEdit*, const char*> namen[] = {
+        {tfBehälter, "Label4(0)"},
+        {tfNachfüllmenge, "Label3"},
+        {tfSollkonzentration, "Label5(1)"},
+        {tfIstkonzentration, "Label5(0)"},
+    };
+    for (const auto& [feld, label] : namen)
+        feld->setAccessibleName(finde<QLabel>(this, label)->text());
+
+    Command6->setEnabled(false);
+}
+
+void Form1::verbindeEreignisse() {
+    // Enter in an entry box moves the focus along the chain to "&Berechnen".
+    const std::pair<QLineEdit*, QWidget*> kette[] = {
+        {tfBehälter, tfNachfüllmenge},
+        {tfNachfüllmenge, tfSollkonzentration},
+        {tfSollkonzentration, tfIstkonzentration},
+        {tfIstkonzentration, Command1},
+    };
+    for (const auto& [feld, naechstes] : kette)
+        connect(feld, &QLineEdit::returnPressed, naechstes,
+                [ziel = naechstes] { ziel->setFocus(Qt::OtherFocusReason); });
+
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
+    connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
+    connect(Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
+    connect(Command8, &QPushButton::clicked, this, &Form1::Command8_Click);
+    connect(Image1, &Bild::clicked, this, &Form1::Image1_Click);
+}
+
+void Form1::Form_Load() {
+    show();
+    przLöschen();
+    werte_.Behältervolumen = 0;
+    werte_.Nachfüllmenge = 0;
+    werte_.Sollkonzentration = 0;
+    werte_.Istkonzentration = 0;
+    werte_.Zugabekonzentration = 0;
+    werte_.Konzentratmenge = 0;
+    werte_.Wassermenge = 0;
+    werte_.Beendenantwort = 0;
+    werte_.Berechnet = 0;
+    werte_.Eingabefehler = 0;
+    werte_.Anmischdauer = 0;
+    // The reset met the window at its design width and left Image1 slightly off
+    // its place; the narrow layout applied once more puts it there.
+    wendeSchmalesLayoutAn();
+}
+
+void Form1::przLöschen() {
+    tfBehälter->clear();
+    tfNachfüllmenge->clear();
+    tfSollkonzentration->clear();
+    tfIstkonzentration->clear();
+    Konzentration->clear();
+    Konzentrat->clear();
+    Wasser->clear();
+    werte_.Eingabefehler = 0;
+    werte_.Behältervolumen = 0;
+    werte_.Nachfüllmenge = 0;
+    werte_.Sollkonzentration = 0;
+    werte_.Istkonzentration = 0;
+    werte_.Zugabekonzentration = 0;
+    werte_.Konzentratmenge = 0;
+    werte_.Wassermenge = 0;
+    Menge->clear();
+    werte_.Berechnet = 0;
+    Command6->setEnabled(false);
+    werte_.Anmischdauer = 0;
+    Dauer->clear();
+    wendeSchmalesLayoutAn();
+    tfBehälter->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::przVollständigkeit() {
+    QLineEdit* const felder[] = {tfBehälter, tfNachfüllmenge, tfSollkonzentration,
+                                 tfIstkonzentration};
+    for (std::size_t i = 0; i < std::size(felder); ++i) {
+        QLineEdit* feld = felder[i];
+        if (feld->text().isEmpty()) {
+            meldung(Pruefungen[i].leer);
+            werte_.Eingabefehler = 1;
+            feld->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        if (!IstZahl(feld->text().toStdString(), format_)) {
+            meldung(Pruefungen[i].keineZahl);
+            feld->clear();
+            feld->setFocus(Qt::OtherFocusReason);
+            werte_.Eingabefehler = 1;
+            return;
+        }
+    }
+    werte_.Eingabefehler = 0;
+    werte_.Berechnet = 1;
+    Command6->setEnabled(true);
+    Command6->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::przPrüfungEingebe() {
+    // Closes every click of "&Berechnen"; nothing visible follows from it.
+}
+
+void Form1::Command1_Click() {
+    przVollständigkeit();
+    if (werte_.Eingabefehler != 1) {
+        Nachfuellrechnung rechnung(werte_, *this, format_);
+        if (const auto fehler = rechnung.rechne()) {
+            // The calculation stopped at the failing step; its value is shown
+            // nowhere. Tell the user why and go on.
+            meldung(Fehlermeldung(*fehler));
+            return;
+        }
+    }
+    przPrüfungEingebe();
+}
+
+void Form1::Command2_Click() {
+    // On a wide window the first reset leaves Image1 outside the narrowed
+    // window; the second puts it back.
+    przLöschen();
+    przLöschen();
+}
+
+void Form1::Command6_Click() {
+    if (werte_.Berechnet != 0) {
+        wendeBreitesLayoutAn();
+        Command2->setFocus(Qt::OtherFocusReason);
+    } else {
+        meldung(MeldungKeineBerechnung);
+    }
+}
+
+void Form1::wendeSchmalesLayoutAn() {
+    wendeLayoutAn({SchmalSkala, SchmalAussen, SchmalImage1});
+}
+
+void Form1::wendeBreitesLayoutAn() {
+    wendeLayoutAn({BreitSkala, BreitAussen, BreitImage1});
+}
+
+void Form1::wendeLayoutAn(const Layout& layout) {
+    // 1. The scale unit is measured on the client width before it changes, so
+    //    the place Image1 reaches depends on the width the window had.
+    skaleneinheit_ = clientBreite_ / layout.skalenbreite;
+    // 2. The outer width; the client area is that less the frame on both sides.
+    const double neueBreite = layout.aussenbreite - 2 * form1::Rahmen;
+    if (neueBreite != clientBreite_) {
+        clientBreite_ = neueBreite;
+        setFixedSize(pixel(clientBreite_), pixel(form1::ClientHoehe));
+    }
+    // 3. The left edge of Image1 in scale units.
+    image1Links_ = layout.image1Links * skaleneinheit_;
+    Image1->move(pixel(image1Links_), Image1->y());
+}
+
+QLineEdit* Form1::eingabe(Eingabefeld feld) const {
+    switch (feld) {
+    case Eingabefeld::Behälter:
+        return tfBehälter;
+    case Eingabefeld::Nachfüllmenge:
+        return tfNachfüllmenge;
+    case Eingabefeld::Sollkonzentration:
+        return tfSollkonzentration;
+    case Eingabefeld::Istkonzentration:
+        return tfIstkonzentration;
+    }
+    return nullptr;
+}
+
+QLabel* Form1::ergebnis(Ergebnisfeld feld) const {
+    switch (feld) {
+    case Ergebnisfeld::Konzentration:
+        return Konzentration;
+    case Ergebnisfeld::Menge:
+        return Menge;
+    case Ergebnisfeld::Wasser:
+        return Wasser;
+    case Ergebnisfeld::Konzentrat:
+        return Konzentrat;
+    case Ergebnisfeld::Dauer:
+        return Dauer;
+    }
+    return nullptr;
+}
+
+std::string Form1::eingabeText(Eingabefeld feld) const {
+    return eingabe(feld)->text().toStdString();
+}
+
+void Form1::setzeErgebnis(Ergebnisfeld feld, const std::string& text) {
+    ergebnis(feld)->setText(QString::fromStdString(text));
+}
+
+void Form1::setzeFarbe(Ergebnisfeld feld, Farbwert farbe) {
+    QLabel* label = ergebnis(feld);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, farbeAus(farbe, palette));
+    label->setPalette(palette);
+}
+
+void Form1::meldung(std::string_view text) {
+    dienste_.meldungen->hinweis(this, QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+} // namespace dosalix::ui
