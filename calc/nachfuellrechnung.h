@@ -13,7 +13,7 @@ namespace dosalix {
 // A colour value: with the top bit set, 0x80000000 + n names system colour n;
 // otherwise 0x00BBGGRR.
 using Farbwert = std::uint32_t;
-inline constexpr Farbwert Warnrot = 255;                  // pure red
+inline constexpr Farbwert Warnrot = 255;                   // pure red
 inline constexpr Farbwert Schaltflaechentext = 0x80000012; // system colour for button text
 
 enum class Eingabefeld { Behälter, Nachfüllmenge, Sollkonzentration, Istkonzentration };
