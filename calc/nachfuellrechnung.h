@@ -1,5 +1,8 @@
 #pragma once
 
+// moc cannot read the umlaut identifiers below and needs nothing from them.
+#ifndef Q_MOC_RUN
+
 #include "rechenwerte.h"
 #include "zahlentext.h"
 
@@ -83,3 +86,5 @@ private:
 };
 
 } // namespace dosalix
+
+#endif // Q_MOC_RUN

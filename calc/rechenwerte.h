@@ -1,5 +1,8 @@
 #pragma once
 
+// moc cannot read the umlaut identifiers below and needs nothing from them.
+#ifndef Q_MOC_RUN
+
 namespace dosalix {
 
 // The calculation record of the main window. Every field is a single, the
@@ -20,3 +23,5 @@ struct Rechenwerte {
 };
 
 } // namespace dosalix
+
+#endif // Q_MOC_RUN

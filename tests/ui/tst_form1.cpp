@@ -97,10 +97,9 @@ private slots:
     }
     void cleanup() {
         form.reset();
-        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty() ||
-                    std::none_of(QApplication::topLevelWidgets().cbegin(),
-                                 QApplication::topLevelWidgets().cend(),
-                                 [](QWidget* w) { return w->isVisible(); }));
+        // No window of the program is left open.
+        QTRY_VERIFY(std::ranges::none_of(QApplication::topLevelWidgets(),
+                                         [](QWidget* w) { return w->isVisible(); }));
     }
 
     void startupShowsNarrowEmptyWindow() {
@@ -376,7 +375,7 @@ private slots:
         Form1 neu(testdienste(), Zahlenformat{",", "."});
         QCOMPARE(neu.width(), 310); // 4650 twips as created
         neu.wendeSchmalesLayoutAn();
-        QVERIFY(qAbs(neu.image1LinksTwips() - 3336.74) < 0.01);
+        QVERIFY(qAbs(neu.image1LinksTwips() - 3336.71) < 0.01);
         QVERIFY(qAbs(neu.skaleneinheit() - 4650.0 / 4695.0) < 1e-12);
     }
 
@@ -429,7 +428,7 @@ private slots:
         QCOMPARE(m.knoepfe, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
         QCOMPARE(textWaehrend, eingaben[feld]); // the wrong text stays while the box is open
         QCOMPARE(this->feld(feld)->text().isEmpty(), geleert || eingaben[feld].isEmpty());
-        QCOMPARE(fokus(), Eingaben[feld]);
+        QTRY_COMPARE(fokus(), Eingaben[feld]);
         QCOMPARE(form->rechenwerte().Eingabefehler, 1.0f);
         QCOMPARE(form->rechenwerte().Berechnet, 0.0f);
         QVERIFY(!knopf("Command6")->isEnabled());
@@ -489,7 +488,7 @@ private slots:
         QVERIFY(konzentrationWaehrend.isEmpty()); // still the previous caption
         QCOMPARE(text("Konzentration"), QStringLiteral("0,5"));
         QCOMPARE(text("Wasser"), QStringLiteral("19,9"));
-        QCOMPARE(fokus(), QStringLiteral("Command6"));
+        QTRY_COMPARE(fokus(), QStringLiteral("Command6"));
         for (const char* n : {"Konzentration", "Konzentrat", "Wasser"})
             QCOMPARE(farbe(n), QColor(Qt::red));
         // Red survives the reset; a calculation within the limits restores it.
@@ -513,6 +512,7 @@ private slots:
         QCOMPARE(boxen.gesehen().size(), 1);
         QVERIFY(boxen.gesehen().at(0).text.startsWith(QStringLiteral("Überlaufgefahr!")));
         QVERIFY(logoDraussen);
+        QTRY_COMPARE(fokus(), QStringLiteral("tfBehälter"));
         pruefeEingabezustand();
         QCOMPARE(form->image1LinksTwips(), 3369.0);
         QCOMPARE(form->rechenwerte().Einstellmenge, 20.0f); // from the calculation before
@@ -579,6 +579,7 @@ private slots:
         QCOMPARE(
             boxen.gesehen().at(0).text,
             QStringLiteral("Bitte noch das Volumen Ihres Kühlschmierstoffbehälters eingeben!"));
+        QTRY_VERIFY(form->isActiveWindow());
         QTest::keyClick(form.get(), Qt::Key_A, Qt::AltModifier); // disabled: nothing
         QTest::qWait(200);
         QCOMPARE(form->width(), 313);

@@ -1,5 +1,8 @@
 #pragma once
 
+// moc cannot read the umlaut identifiers below and needs nothing from them.
+#ifndef Q_MOC_RUN
+
 #include "info/form2.h"
 #include "info/form3.h"
 #include "nachfuellrechnung.h"
@@ -114,3 +117,5 @@ private:
 };
 
 } // namespace dosalix::ui
+
+#endif // Q_MOC_RUN

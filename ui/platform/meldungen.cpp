@@ -6,6 +6,15 @@
 
 namespace dosalix::ui {
 
+namespace {
+// The focus returns to the control that had it: not every platform activates
+// the window again when its message box closes.
+void aktiviereWieder(QWidget* fenster) {
+    if (fenster && fenster->isVisible())
+        fenster->window()->activateWindow();
+}
+} // namespace
+
 void Ja_Nein_Fenster::keyPressEvent(QKeyEvent* event) {
     // The question can only be answered: Escape does nothing.
     if (event->key() == Qt::Key_Escape) {
@@ -40,6 +49,7 @@ int QtMeldungen::frageJaNein(QWidget* fenster, const QString& text, const QStrin
     // Without an escape button QMessageBox would pick "No" for Escape itself;
     // the key and close handlers above refuse both.
     box.exec();
+    aktiviereWieder(fenster);
     return box.clickedButton() == ja ? 6 : 7;
 }
 
@@ -50,6 +60,7 @@ void QtMeldungen::hinweis(QWidget* fenster, const QString& text) {
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
+    aktiviereWieder(fenster);
 }
 
 } // namespace dosalix::ui
