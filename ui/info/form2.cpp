@@ -1,10 +1,86 @@
 #include "form2.h"
 
+#include "farben.h"
+#include "herstellerdaten.h"
+#include "info/infofenster.h"
+#include "steuerelemente.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <array>
+#include <string>
+
 namespace dosalix::ui {
 
+namespace {
+
+constexpr double ClientBreite = 6105;
+constexpr double ClientHoehe = 3330;
+
+constexpr const char* LogoTooltip =
+    "Für mehr Details zu unseren Produkten, bitte auf das Logo klicken.";
+
+// The address lines, put together from the maker's data once.
+struct Adresse {
+    std::string postleitzahlOrt =
+        std::string("D-") + hersteller::Postleitzahl + " " + hersteller::Ort;
+    std::string telefon = std::string("Telefon:") + " " + hersteller::Telefon;
+    std::string telefax = std::string("Telefax:") + " " + hersteller::Telefax;
+    std::string mail = std::string("Mail:") + "         " + hersteller::Mail;
+};
+
+// The controls from front to back; the button lies above the drawn elements.
+std::array<Zeile, 12> impressumLayout() {
+    static const Adresse adresse;
+    return {{
+        {"Command1", Art::Knopf, 4680, 2640, 1095, 375, 0, "Schließen", Fett},
+        {"Image1", Art::Bild, 4800, 240, 1095, 1095, -1, ":/bilder/logo.jpg", Normal, Knopftext,
+         LogoTooltip},
+        {"Label8", Art::Beschriftung, 480, 2760, 735, 255, 8, "Internet:"},
+        {"Label7", Art::Beschriftung, 1200, 2760, 2535, 255, 7, hersteller::Webhost, Normal, Gruen},
+        {"Label6", Art::Beschriftung, 480, 2520, 3255, 255, 6, adresse.mail.c_str()},
+        {"Label5", Art::Beschriftung, 480, 2280, 3255, 255, 5, adresse.telefax.c_str()},
+        {"Label4", Art::Beschriftung, 480, 2040, 3255, 255, 4, adresse.telefon.c_str()},
+        {"Label3", Art::Beschriftung, 480, 1800, 3255, 255, 3, adresse.postleitzahlOrt.c_str()},
+        {"Label2", Art::Beschriftung, 480, 1560, 3255, 255, 2, hersteller::Strasse},
+        {"Label1", Art::Beschriftung, 480, 1320, 3255, 255, 1, hersteller::Firma},
+        {"Image4", Art::BildOriginal, 120, 480, 4410, 750, -1, ":/bilder/impressum.gif"},
+        {"Shape1", Art::Rechteck, 0, 0, 6135, 3375},
+    }};
+}
+
+} // namespace
+
 Form2::Form2(Plattformdienste dienste) : QWidget(nullptr), dienste_(std::move(dienste)) {
-    setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
+    richteFensterEin(this, QStringLiteral("Form2"), QStringLiteral("Impressum"), ClientBreite,
+                     ClientHoehe);
+    const auto tabelle = impressumLayout();
+    info::baueVonHintenNachVorn(this, tabelle);
+
+    auto* Command1 = findChild<QPushButton*>(QStringLiteral("Command1"));
+    auto* Image1 = findChild<Bild*>(QStringLiteral("Image1"));
+    auto* Label7 = findChild<QLabel*>(QStringLiteral("Label7"));
+    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    connect(Image1, &Bild::clicked, this, &Form2::Image1_Click);
+    new info::Klick(Label7, [this] { Label7_Click(); });
+
+    // Command1 is the only control that takes the focus; it has it when the
+    // window opens, so Enter or the space bar closes the window at once.
+    Command1->setFocus(Qt::OtherFocusReason);
+}
+
+void Form2::Command1_Click() {
+    close();
+}
+
+void Form2::Image1_Click() {
+    starteBefehlszeile(this, dienste_, QString::fromStdString(hersteller::BefehlszeileHomepage()));
+}
+
+void Form2::Label7_Click() {
+    starteBefehlszeile(this, dienste_, QString::fromStdString(hersteller::BefehlszeileHomepage()));
 }
 
 } // namespace dosalix::ui

@@ -1,10 +1,70 @@
 #include "form3.h"
 
+#include "farben.h"
+#include "herstellerdaten.h"
+#include "info/infofenster.h"
+#include "steuerelemente.h"
+
+#include <QPushButton>
+
 namespace dosalix::ui {
 
+namespace {
+
+constexpr double ClientBreite = 8940;
+constexpr double ClientHoehe = 5850;
+
+constexpr Schrift Liste{9.75};
+constexpr Schrift ListeFett{9.75, true};
+constexpr Schrift Ueberschrift{48, true, true};
+
+// The controls from front to back; the button lies above the drawn elements.
+// The feature list is one array of labels whose indices do not follow the
+// order on the screen.
+constexpr Zeile Layout[] = {
+    {"Command1", Art::Knopf, 6360, 5280, 2415, 375, 0, "Schließen", Fett},
+    {"Label2(5)", Art::Beschriftung, 6360, 4680, 2535, 255, 7, "- Automatische Abschaltung", Liste},
+    {"Image1", Art::Bild, 6600, 240, 2085, 1815, -1, ":/bilder/logo.jpg", Normal, Knopftext,
+     "Für mehr Details zu unseren Produkten, bitte auf das Logo klicken."},
+    {"Label2(4)", Art::Beschriftung, 6360, 4320, 2295, 255, 6, "- Flexible Schlauchlängen", Liste},
+    {"Label2(3)", Art::Beschriftung, 6360, 3960, 2295, 255, 5, "- Erkennt leere Gebinde", Liste},
+    {"Label2(2)", Art::Beschriftung, 6360, 3240, 2175, 255, 4, "- Vollelektronisch", Liste},
+    {"Label2(1)", Art::Beschriftung, 6360, 3600, 2295, 255, 3, "- Exaktes Mischergebnis", Liste},
+    {"Label2(0)", Art::Beschriftung, 6360, 2400, 2415, 975, 2,
+     "Mischgerät zum Anmischen von Kühlschmierstoffen:", ListeFett},
+    {"Label1", Art::Beschriftung, 360, 120, 4575, 1335, 1, "Korvex 3", Ueberschrift, Gruen,
+     "Für mehr Details zum Korvex bitte auf das Bild klicken!"},
+    {"Image3", Art::Bild, 120, 1440, 5985, 4200, -1, ":/bilder/korvex.jpg", Normal, Knopftext,
+     "Das Mischgerät Korvex: Klicken um zur Herstellerseite zu gelangen."},
+    {"Shape1", Art::Rechteck, -240, -120, 9255, 6375},
+};
+
+} // namespace
+
 Form3::Form3(Plattformdienste dienste) : QWidget(nullptr), dienste_(std::move(dienste)) {
-    setObjectName(QStringLiteral("Form3"));
     setAttribute(Qt::WA_DeleteOnClose);
+    richteFensterEin(this, QStringLiteral("Form3"), QStringLiteral("Info - Mischgerät Korvex"),
+                     ClientBreite, ClientHoehe);
+    info::baueVonHintenNachVorn(this, Layout);
+
+    auto* Command1 = findChild<QPushButton*>(QStringLiteral("Command1"));
+    auto* Image1 = findChild<Bild*>(QStringLiteral("Image1"));
+    connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
+    connect(Image1, &Bild::clicked, this, &Form3::Image1_Click);
+    // The photograph and the heading invite a click in their tooltips but
+    // have none.
+
+    // Command1 is the only control that takes the focus; it has it when the
+    // window opens, so Enter or the space bar closes the window at once.
+    Command1->setFocus(Qt::OtherFocusReason);
+}
+
+void Form3::Command1_Click() {
+    close();
+}
+
+void Form3::Image1_Click() {
+    starteBefehlszeile(this, dienste_, QString::fromStdString(hersteller::BefehlszeileHomepage()));
 }
 
 } // namespace dosalix::ui

@@ -1,0 +1,66 @@
+// The main window's secondary commands: exit, print, web links and the two
+// information windows.
+
+#include "main/form1.h"
+
+#include "herstellerdaten.h"
+#include "info/form2.h"
+#include "info/form3.h"
+
+#include <QCoreApplication>
+
+namespace dosalix::ui {
+
+namespace {
+
+// Shows an information window without modality and without owner, the same
+// window again if it is open.
+void zeige(QWidget* fenster) {
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+}
+
+} // namespace
+
+void Form1::Command3_Click() {
+    werte_.Beendenantwort = float(dienste_.meldungen->frageJaNein(
+        this, QStringLiteral("Wirklich beenden ?"), QStringLiteral("Beenden ?")));
+    if (werte_.Beendenantwort == 6) {
+        // Closing a window that is not open does nothing; none is created here.
+        if (form3_)
+            form3_->close();
+        if (form2_)
+            form2_->close();
+        close();
+        QCoreApplication::quit();
+    }
+}
+
+void Form1::Command4_Click() {
+    if (!form2_)
+        form2_ = new Form2(dienste_);
+    zeige(form2_);
+}
+
+void Form1::Command5_Click() {
+    if (!form3_)
+        form3_ = new Form3(dienste_);
+    zeige(form3_);
+}
+
+void Form1::Command7_Click() {
+    if (const auto fehler = dienste_.drucker->drucke(*this))
+        dienste_.meldungen->hinweis(this, *fehler);
+}
+
+void Form1::Command8_Click() {
+    starteBefehlszeile(this, dienste_,
+                       QString::fromStdString(hersteller::BefehlszeileProduktfuehrer()));
+}
+
+void Form1::Image1_Click() {
+    starteBefehlszeile(this, dienste_, QString::fromStdString(hersteller::BefehlszeileHomepage()));
+}
+
+} // namespace dosalix::ui

@@ -1,8 +1,9 @@
 #include "dienste.h"
 
+#include "drucker.h"
+#include "herstellerdaten.h"
 #include "meldungsfenster.h"
 #include "starter.h"
-#include "drucker.h"
 
 namespace dosalix::ui {
 
@@ -12,8 +13,15 @@ Plattformdienste Plattformdienste::standard() {
 }
 
 void starteBefehlszeile(QWidget* fenster, Plattformdienste& dienste, const QString& befehlszeile) {
-    if (!dienste.starter->starte(befehlszeile, 2))
-        dienste.meldungen->hinweis(fenster, QStringLiteral("Die Internetseite konnte nicht geöffnet werden."));
+    if (dienste.starter->starte(befehlszeile, hersteller::FensterstilMinimiert))
+        return;
+    // The address is what follows the program name; the user can type it.
+    const qsizetype blank = befehlszeile.indexOf(QLatin1Char(' '));
+    const QString adresse = blank < 0 ? befehlszeile : befehlszeile.mid(blank + 1);
+    dienste.meldungen->hinweis(
+        fenster, QStringLiteral("Die Internetseite konnte nicht geöffnet werden. Bitte öffnen Sie "
+                                "die Adresse %1 von Hand in Ihrem Browser.")
+                     .arg(adresse));
 }
 
 } // namespace dosalix::ui

@@ -1,7 +1,66 @@
 #include "drucker.h"
 
+#include <QPainter>
+#include <QPixmap>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QWidget>
+
 namespace dosalix::ui {
 
-std::optional<QString> QtDrucker::drucke(QWidget&) { return QStringLiteral("TODO"); }
+namespace {
+
+const QString KeinDrucker =
+    QStringLiteral("Es ist kein Standarddrucker eingerichtet. Bitte richten Sie einen Drucker "
+                   "ein und versuchen Sie es erneut.");
+
+QString nichtErreichbar(const QString& drucker) {
+    return QStringLiteral("Der Drucker \u201E%1\u201C kann nicht angesprochen werden. Bitte "
+                          "prüfen Sie, ob er eingeschaltet und richtig eingerichtet ist.")
+        .arg(drucker);
+}
+
+QString abgelehnt(const QString& drucker) {
+    return QStringLiteral("Der Drucker \u201E%1\u201C hat den Druckauftrag abgelehnt. Bitte "
+                          "prüfen Sie den Drucker und versuchen Sie es erneut.")
+        .arg(drucker);
+}
+
+} // namespace
+
+std::optional<QString> QtDrucker::drucke(QWidget& fenster) {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return KeinDrucker;
+
+    // The window as the screen shows it at this moment, client area only.
+    const QPixmap bild = fenster.grab();
+
+    QPrinter drucker(info, QPrinter::HighResolution);
+    drucker.setDocName(QStringLiteral("Dosalix"));
+    drucker.setCreator(QStringLiteral("Dosalix"));
+    drucker.setColorMode(QPrinter::Color);
+
+    QPainter maler;
+    if (!maler.begin(&drucker))
+        return nichtErreichbar(info.printerName());
+
+    // At the window's own size (96 pixels to the inch), in the top left corner
+    // of the printable area; shrunk, aspect kept, if the page is too small.
+    const QSizeF logisch = bild.deviceIndependentSize();
+    const double faktor = drucker.resolution() / 96.0;
+    QSizeF ziel = logisch * faktor;
+    const QRect seite = maler.viewport();
+    if (ziel.width() > seite.width() || ziel.height() > seite.height())
+        ziel = ziel.scaled(QSizeF(seite.size()), Qt::KeepAspectRatio);
+    maler.setRenderHint(QPainter::SmoothPixmapTransform);
+    maler.drawPixmap(QRectF(QPointF(0, 0), ziel), bild, QRectF(bild.rect()));
+
+    // Ending the painter ends the document; the job goes to the printer now.
+    if (!maler.end() || drucker.printerState() == QPrinter::Error ||
+        drucker.printerState() == QPrinter::Aborted)
+        return abgelehnt(info.printerName());
+    return std::nullopt;
+}
 
 } // namespace dosalix::ui
