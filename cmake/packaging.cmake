@@ -1,0 +1,36 @@
+# A Debian package of everything `cmake --install` puts in place:
+#   cpack --config <build>/CPackConfig.cmake
+# writes dosalix_<version>_<arch>.deb. Its dependencies come from the binary
+# through dpkg-shlibdeps (Debian: dpkg-dev).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME dosalix)
+set(CPACK_PACKAGE_VENDOR "Velmar Kühlschmiertechnik GmbH")
+set(CPACK_PACKAGE_CONTACT "Velmar Softwarepflege <software@velmar.example>")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.velmar.example/")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Tahoma-compatible fonts; a printing system for "Drucken"; a way to open
+# the maker's pages in the web browser. The PDF printer is for a quick try.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, cups, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "printer-driver-cups-pdf")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "Nachfüllrechner für Kühlschmierstoff / refill calculator for cooling lubricant")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Dosalix berechnet die Nachfüllmischung aus Wasser und Kühlschmierstoff-
+Konzentrat, mit der ein Maschinenbehälter die Sollkonzentration erreicht:
+Konzentration der Mischung, Konzentrat- und Wassermenge, Einstellmenge und
+Anmischdauer für das Mischgerät Korvex 3.
+.
+Dosalix computes the refill mixture of water and cooling lubricant
+concentrate that brings a machine tank to its target concentration: the
+mixture's concentration, the litres of concentrate and water, and the
+setting and mixing time for the Korvex 3 mixing device.")
+
+include(CPack)

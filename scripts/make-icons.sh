@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Makes the desktop icons in data/icons/ from the program's pictures with
+# ImageMagick (Debian: imagemagick). The icons are committed, so building and
+# installing need no ImageMagick; run this only when the pictures change.
+#
+#   data/icons/32x32.png            the window icon, resources/icon.png, as it is
+#   data/icons/{48,64,128,256}...   the round logo, resources/logo.jpg, cut out
+#                                   round on a transparent ground
+#
+# data/CMakeLists.txt installs them into the hicolor theme under the
+# program's id.
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+out=data/icons
+mkdir -p "$out"
+
+command -v convert >/dev/null || { echo "ImageMagick fehlt (apt-get install imagemagick)" >&2; exit 1; }
+
+cp resources/icon.png "$out/32x32.png"
+
+# The logo is a round emblem on white: draw it four times larger, cut it out
+# with a circle that keeps the outer ring whole, and scale it down smoothly.
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+S=1100
+M=$((S / 2))
+convert resources/logo.jpg -filter Lanczos -resize ${S}x${S}! "$tmp/logo.png"
+convert -size ${S}x${S} xc:black -fill white -draw "circle $M,$M $M,2" "$tmp/maske.png"
+convert "$tmp/logo.png" "$tmp/maske.png" -alpha off -compose copy_opacity -composite \
+  "$tmp/rund.png"
+
+for groesse in 48 64 128 256; do
+  convert "$tmp/rund.png" -filter Lanczos -resize ${groesse}x${groesse} -strip \
+    -define png:exclude-chunks=date,time "PNG32:$out/${groesse}x${groesse}.png"
+done

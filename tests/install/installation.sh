@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch root and checks the desktop integration
+# with the validators distributions use: the launcher entry with
+# desktop-file-validate (desktop-file-utils), the AppStream metainfo and the
+# installed tree with appstreamcli (appstream), the icons by their sizes.
+#
+#   installation.sh CMAKE BUILD-DIR ID
+set -euo pipefail
+cmake=$1 build=$2 id=$3
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+fehler=0
+fail() {
+  echo "FEHLER: $*" >&2
+  fehler=1
+}
+
+DESTDIR=$root "$cmake" --install "$build" --prefix /usr >/dev/null
+share=$root/usr/share
+desktop=$share/applications/$id.desktop
+metainfo=$share/metainfo/$id.metainfo.xml
+
+[ -x "$root/usr/bin/dosalix" ] || fail "usr/bin/dosalix fehlt"
+[ -f "$desktop" ] || fail "$id.desktop fehlt"
+[ -f "$metainfo" ] || fail "$id.metainfo.xml fehlt"
+
+# Each icon in its size's folder, and of that size.
+for groesse in 32 48 64 128 256; do
+  icon=$share/icons/hicolor/${groesse}x${groesse}/apps/$id.png
+  file -b "$icon" | grep -q "^PNG image data, $groesse x $groesse," ||
+    fail "Symbol ${groesse}x${groesse}: $(file -b "$icon")"
+done
+
+# The validators: any remark counts. The id's top-level domain is the
+# reserved "example", which AppStream does not know; that one remark is
+# expected and lowered to a pedantic hint.
+bericht=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$bericht" ] ||
+  fail "desktop-file-validate: $bericht"
+ausnahme=--override=cid-maybe-not-rdns=pedantic
+appstreamcli validate --no-net --strict "$ausnahme" "$metainfo" >/dev/null ||
+  fail "appstreamcli validate: $(appstreamcli validate --no-net --strict "$ausnahme" "$metainfo")"
+# The installed tree: metainfo, launcher entry and icon found together.
+appstreamcli validate-tree --no-net --strict "$ausnahme" "$root" >/dev/null ||
+  fail "appstreamcli validate-tree: $(appstreamcli validate-tree --no-net --strict "$ausnahme" "$root")"
+
+# The entry starts the installed program and names the installed icon.
+eintrag() { sed -n "s/^$1=//p" "$desktop"; }
+[ "$(eintrag Exec)" = dosalix ] || fail "Exec=$(eintrag Exec)"
+[ "$(eintrag Icon)" = "$id" ] || fail "Icon=$(eintrag Icon)"
+[ "$(eintrag Categories)" = "Utility;Calculator;" ] || fail "Categories=$(eintrag Categories)"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+  fail "metainfo: launchable ist nicht $id.desktop"
+
+exit $fehler

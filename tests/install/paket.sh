@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree, checks its control fields
+# and contents, unpacks it into a scratch root and starts the unpacked
+# program headless: it must come up, paint its window with the logo and the
+# Tahoma face, and say nothing on stderr (starte.sh).
+#
+#   paket.sh CPACK BUILD-DIR ID
+set -euo pipefail
+cpack=$1 build=$2 id=$3
+
+arbeit=$(mktemp -d)
+trap 'rm -rf "$arbeit"' EXIT
+fail() {
+  echo "FEHLER: $*" >&2
+  exit 1
+}
+
+"$cpack" --config "$build/CPackConfig.cmake" -B "$arbeit/paket" >"$arbeit/cpack.log" 2>&1 ||
+  fail "cpack: $(cat "$arbeit/cpack.log")"
+pakete=("$arbeit"/paket/dosalix_*.deb)
+[ ${#pakete[@]} -eq 1 ] && [ -f "${pakete[0]}" ] || fail "kein dosalix_*.deb gebaut"
+deb=${pakete[0]}
+
+# Control fields: the dependencies come from the binary (dpkg-shlibdeps).
+feld() { dpkg-deb -f "$deb" "$1"; }
+[ "$(feld Package)" = dosalix ] || fail "Package: $(feld Package)"
+[ "$(feld Section)" = utils ] || fail "Section: $(feld Section)"
+[ "$(feld Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture: $(feld Architecture)"
+for abhaengigkeit in libqt6widgets6 libqt6printsupport6 libqt6gui6 libc6; do
+  grep -Eq "(^|, )$abhaengigkeit( |,|$)" <<<"$(feld Depends)" || fail "Depends ohne $abhaengigkeit: $(feld Depends)"
+done
+for empfehlung in fonts-wine cups; do
+  grep -Eq "(^|, )$empfehlung( |,|$)" <<<"$(feld Recommends)" || fail "Recommends ohne $empfehlung: $(feld Recommends)"
+done
+grep -q '@[a-z.-]*\.example>$' <<<"$(feld Maintainer)" || fail "Maintainer: $(feld Maintainer)"
+
+# Contents: the program and its desktop integration, nothing else.
+erwartet=$(printf '%s\n' ./usr/bin/dosalix \
+  "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
+  "./usr/share/icons/hicolor/"{32x32,48x48,64x64,128x128,256x256}"/apps/$id.png" | sort)
+inhalt=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
+[ "$inhalt" = "$erwartet" ] || fail "Inhalt:
+$inhalt"
+
+root=$arbeit/root
+dpkg-deb -x "$deb" "$root"
+programm=$root/usr/bin/dosalix
+fehlend=$(ldd "$programm" | grep 'not found' || true)
+[ -z "$fehlend" ] || fail "fehlende Bibliotheken: $fehlend"
+
+# Start it as a user would, on a virtual X server, with nothing of the build
+# around it.
+mkdir -m 700 "$arbeit/laufzeit"
+env -u LD_LIBRARY_PATH -u QT_PLUGIN_PATH -u QT_QPA_PLATFORM \
+  XDG_RUNTIME_DIR="$arbeit/laufzeit" LANG=de_DE.UTF-8 \
+  xvfb-run -a -s "-screen 0 1024x768x24" bash "$(dirname "$0")/starte.sh" "$programm" \
+  >"$arbeit/start.log" 2>&1 || fail "$(cat "$arbeit/start.log")"

@@ -1,0 +1,112 @@
+// The main window follows the user's regional settings: the decimal
+// separator of QLocale::system() when reading the entry boxes and showing the
+// results. CTest runs this program once per locale (LC_ALL in its
+// environment); the rows of that locale apply.
+#include "main/form1.h"
+#include "meldungsbeantworter.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+
+using dosalix::ui::Form1;
+
+namespace {
+
+const QStringList Eingaben = {"tfBehälter", "tfNachfüllmenge", "tfSollkonzentration",
+                              "tfIstkonzentration"};
+const QStringList Ergebnisse = {"Konzentration", "Menge", "Konzentrat", "Wasser", "Dauer"};
+
+struct Fall {
+    const char* locale; // QLocale::name() of the regional settings
+    const char* name;
+    QStringList eingaben;   // V, N, S, I as typed
+    QStringList ergebnisse; // Konzentration, Menge, Konzentrat, Wasser, Dauer as shown
+};
+
+// (100 * 5 - 87.5 * 4) / 12.5 = 12 %; 1.5 L concentrate, 11 L water;
+// setting 12.5 -> 12 L (half to even), 12 / 16 = 0.75 -> 0.8 min.
+// (200 * 4.8 - 180 * 4) / 20 = 12 %; 2.4 L concentrate, 17.6 L water;
+// 20 / 16 = 1.25 -> 1.2 min.
+const Fall Faelle[] = {
+    {"de_DE",
+     "Nachfüllmenge mit Komma",
+     {"100", "12,5", "5", "4"},
+     {"12", "12", "1,5", "11", "0,8"}},
+    {"de_DE",
+     "Sollkonzentration mit Komma",
+     {"200", "20", "4,8", "4"},
+     {"12", "20", "2,4", "17,6", "1,2"}},
+    {"en_US", "refill with a point", {"100", "12.5", "5", "4"}, {"12", "12", "1.5", "11", "0.8"}},
+    {"en_US",
+     "target concentration with a point",
+     {"200", "20", "4.8", "4"},
+     {"12", "20", "2.4", "17.6", "1.2"}},
+};
+
+// The locale CTest asked for, e.g. "de_DE" from LC_ALL=de_DE.UTF-8.
+QString angefordert() {
+    return QString::fromLocal8Bit(qgetenv("LC_ALL")).section(QLatin1Char('.'), 0, 0);
+}
+
+// No window of the program is left on the screen.
+bool keinFensterSichtbar() {
+    const QWidgetList fenster = QApplication::topLevelWidgets();
+    return std::none_of(fenster.cbegin(), fenster.cend(),
+                        [](QWidget* w) { return w->isVisible(); });
+}
+
+} // namespace
+
+class TestLocale : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        // Without the locale on the machine Qt falls back to "C" silently.
+        QVERIFY2(!angefordert().isEmpty(), "LC_ALL is not set");
+        QVERIFY2(QLocale::system().name() == angefordert(),
+                 qPrintable(QStringLiteral("locale %1 is not installed (scripts/deps.sh makes it)")
+                                .arg(angefordert())));
+    }
+
+    void cleanup() { QTRY_VERIFY(keinFensterSichtbar()); }
+
+    void typedNumbersAndResultsUseTheLocalesSeparator_data() {
+        QTest::addColumn<QStringList>("eingaben");
+        QTest::addColumn<QStringList>("ergebnisse");
+        for (const Fall& f : Faelle)
+            if (angefordert() == QLatin1String(f.locale))
+                QTest::newRow(f.name) << f.eingaben << f.ergebnisse;
+    }
+    void typedNumbersAndResultsUseTheLocalesSeparator() {
+        QFETCH(QStringList, eingaben);
+        QFETCH(QStringList, ergebnisse);
+
+        Meldungsbeantworter boxen; // none expected
+        Form1 form;                // the regional settings' separators, as in main
+        form.Form_Load();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+
+        for (int i = 0; i < Eingaben.size(); ++i) {
+            auto* feld = form.findChild<QLineEdit*>(Eingaben[i]);
+            QVERIFY(feld);
+            feld->setFocus();
+            QTest::keyClicks(feld, eingaben[i]);
+        }
+        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+
+        QStringList gezeigt;
+        for (const QString& name : Ergebnisse)
+            gezeigt << form.findChild<QLabel*>(name)->text();
+        QCOMPARE(gezeigt, ergebnisse);
+        QVERIFY(boxen.gesehen().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestLocale)
+#include "tst_locale.moc"
