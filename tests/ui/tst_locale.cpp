@@ -1,7 +1,7 @@
-// The main window follows the user's regional settings: the decimal
-// separator of QLocale::system() when reading the entry boxes and showing the
-// results. CTest runs this program once per locale (LC_ALL in its
-// environment); the rows of that locale apply.
+// The main window follows the user's regional settings: the decimal and
+// grouping characters of QLocale::system() when reading the entry boxes, the
+// decimal separator when showing the results. CTest runs this program once per locale (LC_ALL in
+// its environment); the rows of that locale apply.
 #include "main/form1.h"
 #include "meldungsbeantworter.h"
 
@@ -28,9 +28,11 @@ struct Fall {
 };
 
 // (100 * 5 - 87.5 * 4) / 12.5 = 12 %; 1.5 L concentrate, 11 L water;
-// setting 12.5 -> 12 L (half to even), 12 / 16 = 0.75 -> 0.8 min.
+// setting 12.5 -> 12 L (half to even); 12.5 L / 16 L/min = 0.78 -> 0.8 min.
 // (200 * 4.8 - 180 * 4) / 20 = 12 %; 2.4 L concentrate, 17.6 L water;
-// 20 / 16 = 1.25 -> 1.2 min.
+// 20 L / 16 L/min = 1.25 -> 1.2 min (half to even).
+// A tank of a thousand litres written with the grouping character:
+// (1000 * 5 - 900 * 4) / 100 = 14 %; 100 / 16 = 6.25 -> 6.2 min.
 const Fall Faelle[] = {
     {"de_DE",
      "Nachfüllmenge mit Komma",
@@ -40,11 +42,19 @@ const Fall Faelle[] = {
      "Sollkonzentration mit Komma",
      {"200", "20", "4,8", "4"},
      {"12", "20", "2,4", "17,6", "1,2"}},
+    {"de_DE",
+     "Behälter mit Tausenderpunkt",
+     {"1.000", "100", "5", "4"},
+     {"14", "100", "14", "86", "6,2"}},
     {"en_US", "refill with a point", {"100", "12.5", "5", "4"}, {"12", "12", "1.5", "11", "0.8"}},
     {"en_US",
      "target concentration with a point",
      {"200", "20", "4.8", "4"},
      {"12", "20", "2.4", "17.6", "1.2"}},
+    {"en_US",
+     "tank with a thousands comma",
+     {"1,000", "100", "5", "4"},
+     {"14", "100", "14", "86", "6.2"}},
 };
 
 // The locale CTest asked for, e.g. "de_DE" from LC_ALL=de_DE.UTF-8.
@@ -75,14 +85,14 @@ private slots:
 
     void cleanup() { QTRY_VERIFY(keinFensterSichtbar()); }
 
-    void typedNumbersAndResultsUseTheLocalesSeparator_data() {
+    void typedNumbersAndResultsUseTheLocalesSeparators_data() {
         QTest::addColumn<QStringList>("eingaben");
         QTest::addColumn<QStringList>("ergebnisse");
         for (const Fall& f : Faelle)
             if (angefordert() == QLatin1String(f.locale))
                 QTest::newRow(f.name) << f.eingaben << f.ergebnisse;
     }
-    void typedNumbersAndResultsUseTheLocalesSeparator() {
+    void typedNumbersAndResultsUseTheLocalesSeparators() {
         QFETCH(QStringList, eingaben);
         QFETCH(QStringList, ergebnisse);
 
