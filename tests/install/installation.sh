@@ -35,8 +35,9 @@ done
 # The validators: any remark counts. The id's top-level domain is the
 # reserved "example", which AppStream does not know; that one remark is
 # expected and lowered to a pedantic hint.
-bericht=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$bericht" ] ||
+if ! bericht=$(desktop-file-validate "$desktop" 2>&1) || [ -n "$bericht" ]; then
   fail "desktop-file-validate: $bericht"
+fi
 ausnahme=--override=cid-maybe-not-rdns=pedantic
 appstreamcli validate --no-net --strict "$ausnahme" "$metainfo" >/dev/null ||
   fail "appstreamcli validate: $(appstreamcli validate --no-net --strict "$ausnahme" "$metainfo")"

@@ -18,7 +18,9 @@ fail() {
 "$cpack" --config "$build/CPackConfig.cmake" -B "$arbeit/paket" >"$arbeit/cpack.log" 2>&1 ||
   fail "cpack: $(cat "$arbeit/cpack.log")"
 pakete=("$arbeit"/paket/dosalix_*.deb)
-[ ${#pakete[@]} -eq 1 ] && [ -f "${pakete[0]}" ] || fail "kein dosalix_*.deb gebaut"
+if [ ${#pakete[@]} -ne 1 ] || [ ! -f "${pakete[0]}" ]; then
+  fail "kein dosalix_*.deb gebaut"
+fi
 deb=${pakete[0]}
 
 # Control fields: the dependencies come from the binary (dpkg-shlibdeps).
