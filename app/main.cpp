@@ -4,6 +4,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication anwendung(argc, argv);
+    // Links the window to the launcher entry and its icon on Wayland desktops.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.velmar.Dosalix"));
     dosalix::ui::Form1 form1;
     form1.Form_Load();
     return anwendung.exec();
