@@ -20,6 +20,12 @@ QString nichtErreichbar(const QString& drucker) {
         .arg(drucker);
 }
 
+QString angehalten(const QString& drucker) {
+    return QStringLiteral("Der Drucker \u201E%1\u201C ist angehalten und nimmt keinen Druckauftrag "
+                          "an. Bitte geben Sie den Drucker frei und versuchen Sie es erneut.")
+        .arg(drucker);
+}
+
 QString abgelehnt(const QString& drucker) {
     return QStringLiteral("Der Drucker \u201E%1\u201C hat den Druckauftrag abgelehnt. Bitte "
                           "prüfen Sie den Drucker und versuchen Sie es erneut.")
@@ -32,6 +38,9 @@ std::optional<QString> QtDrucker::drucke(QWidget& fenster) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
         return KeinDrucker;
+    // A stopped printer would hold the job without a word.
+    if (info.state() == QPrinter::Error || info.state() == QPrinter::Aborted)
+        return angehalten(info.printerName());
 
     // The window as the screen shows it at this moment, client area only.
     const QPixmap bild = fenster.grab();
