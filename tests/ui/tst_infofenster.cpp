@@ -241,20 +241,33 @@ private slots:
 
     void windowLooksWhiteBehindItsControls_data() {
         fensterspalte();
-        QTest::addColumn<QPoint>("hintergrund");
+        QTest::addColumn<QPoint>("stelle");
+        QTest::addColumn<bool>("rand"); // the white rectangle's border line, else white
         // A transparent corner of the heading picture, and free space.
-        QTest::newRow("Form2 heading corner") << "Form2" << QPoint(8 + 292, 32 + 1);
-        QTest::newRow("Form2 free space") << "Form2" << QPoint(380, 120);
-        QTest::newRow("Form3 free space") << "Form3" << QPoint(590, 150);
-        QTest::newRow("Form3 left edge") << "Form3" << QPoint(0, 5);
+        QTest::newRow("Form2 heading corner") << "Form2" << QPoint(8 + 292, 32 + 1) << false;
+        QTest::newRow("Form2 free space") << "Form2" << QPoint(380, 120) << false;
+        // Only the top and left border lines of the rectangle fall inside.
+        QTest::newRow("Form2 left edge") << "Form2" << QPoint(0, 120) << true;
+        QTest::newRow("Form2 top edge") << "Form2" << QPoint(380, 0) << true;
+        QTest::newRow("Form2 right edge") << "Form2" << QPoint(406, 120) << false;
+        QTest::newRow("Form2 bottom edge") << "Form2" << QPoint(380, 221) << false;
+        // The rectangle reaches beyond all four edges.
+        QTest::newRow("Form3 free space") << "Form3" << QPoint(590, 150) << false;
+        QTest::newRow("Form3 left edge") << "Form3" << QPoint(0, 5) << false;
+        QTest::newRow("Form3 top edge") << "Form3" << QPoint(590, 0) << false;
+        QTest::newRow("Form3 right edge") << "Form3" << QPoint(595, 150) << false;
+        QTest::newRow("Form3 bottom edge") << "Form3" << QPoint(590, 389) << false;
     }
     void windowLooksWhiteBehindItsControls() {
         QFETCH(QString, form);
-        QFETCH(QPoint, hintergrund);
+        QFETCH(QPoint, stelle);
+        QFETCH(bool, rand);
 
         oeffne(form);
         const QImage bild = fenster->grab().toImage();
-        QCOMPARE(QColor(bild.pixel(hintergrund)), QColor(Qt::white));
+        const QColor erwartet =
+            rand ? fenster->palette().color(QPalette::WindowText) : QColor(Qt::white);
+        QCOMPARE(QColor(bild.pixel(stelle)), erwartet);
     }
 
     // ---- Keyboard -------------------------------------------------------
