@@ -14,15 +14,13 @@ namespace dosalix::ui {
 
 QString schriftfamilie() {
     static const QString familie = [] {
+        // Only the regular face: the bold face that comes with it is drawn so
+        // thin that bold captions look regular, while the bold that Qt derives
+        // from the regular face reads as bold.
         int tahoma = -1;
-        for (const char* datei :
-             {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-            if (QFile::exists(QString::fromLatin1(datei))) {
-                const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(datei));
-                if (id >= 0 && tahoma < 0)
-                    tahoma = id;
-            }
-        }
+        const QString datei = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+        if (QFile::exists(datei))
+            tahoma = QFontDatabase::addApplicationFont(datei);
         if (tahoma >= 0) {
             const QStringList familien = QFontDatabase::applicationFontFamilies(tahoma);
             if (!familien.isEmpty())
