@@ -1,0 +1,220 @@
+// Every way a command of the main window can fail ends in a clear German
+// message box, and the window goes on working: a valid calculation succeeds
+// right afterwards.
+//
+// The test runs with CUPS_SERVER pointing at a socket that does not exist
+// (see CMakeLists.txt), so the real printer service finds no printer and no
+// row can print on paper by mistake.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+#include "meldungsbeantworter.h"
+
+#ifndef Q_MOC_RUN
+#include "main/form1.h"
+#endif
+
+using dosalix::Zahlenformat;
+using dosalix::ui::Form1;
+using dosalix::ui::Plattformdienste;
+
+namespace {
+
+const QStringList Felder = {"tfBehälter", "tfNachfüllmenge", "tfSollkonzentration",
+                            "tfIstkonzentration"};
+
+enum class Drucker { Echt, Verweigert };
+
+// A printer that takes the job and then refuses it, as a stopped or full
+// queue does; the message is the printer service's own.
+struct VerweigernderDrucker : dosalix::ui::Fensterdrucker {
+    std::optional<QString> drucke(QWidget&) override {
+        return QStringLiteral("Der Drucker \u201EPDF\u201C hat den Druckauftrag abgelehnt. Bitte "
+                              "prüfen Sie den Drucker und versuchen Sie es erneut.");
+    }
+};
+
+// A desktop without a browser: nothing can be started.
+struct OhneBrowser : dosalix::ui::Befehlsstarter {
+    int versuche = 0;
+    bool starte(const QString&, int) override {
+        ++versuche;
+        return false;
+    }
+};
+
+// German, in whole sentences, and no English error text from a library.
+bool istDeutsch(const QString& text) {
+    static const QRegularExpression deutsch(
+        QStringLiteral("\\b(Bitte|bitte|nicht|Sie|Ihre|ist|kein|der|die|das|den)\\b"));
+    static const QRegularExpression englisch(
+        QStringLiteral("\\b(the|error|failed|cannot|not found|printer|unable|invalid)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return text.contains(deutsch) && !text.contains(englisch) &&
+           (text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char('!')));
+}
+
+} // namespace
+
+class TestFehlerpfade : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Form1> form;
+    std::shared_ptr<OhneBrowser> starter;
+
+    template <class T = QWidget> T* el(const QString& name) const {
+        auto* w = form->findChild<T*>(name);
+        if (!w)
+            qFatal("Steuerelement fehlt: %s", qPrintable(name));
+        return w;
+    }
+    QLineEdit* feld(int i) const { return el<QLineEdit>(Felder[i]); }
+    QString fokus() const {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+
+    // Types the four values as a user does: Enter moves on, the last Enter
+    // reaches "&Berechnen". A value longer than an entry box takes can only
+    // come from elsewhere; the box is widened for it.
+    void tippeEin(const QStringList& werte) {
+        for (int i = 0; i < 4; ++i) {
+            if (werte[i].size() > feld(i)->maxLength())
+                feld(i)->setMaxLength(int(werte[i].size()));
+            QCOMPARE(fokus(), Felder[i]);
+            QTest::keyClicks(feld(i), werte[i]);
+            QCOMPARE(feld(i)->text(), werte[i]);
+            QTest::keyClick(feld(i), Qt::Key_Return);
+        }
+        QCOMPARE(fokus(), QStringLiteral("Command1"));
+    }
+
+private slots:
+    void init() { starter = std::make_shared<OhneBrowser>(); }
+    void cleanup() {
+        form.reset();
+        QTRY_VERIFY(std::none_of(QApplication::topLevelWidgets().cbegin(),
+                                 QApplication::topLevelWidgets().cend(),
+                                 [](QWidget* w) { return w->isVisible(); }));
+    }
+
+    void everyFaultEndsInGermanMessageAndTheWindowGoesOn_data() {
+        QTest::addColumn<QStringList>("eingaben"); // empty: nothing typed
+        QTest::addColumn<QString>("ausloeser");    // the control the user clicks
+        QTest::addColumn<int>("drucker");
+        QTest::addColumn<QString>("kern"); // what the message is about
+        QTest::addColumn<QString>("fokusDanach");
+
+        const QString kalk = QStringLiteral("Command1");
+        // Six characters cannot leave the single range; these rows widen the
+        // box to show that the window guards the calculation anyway.
+        const QString zuGross = QStringLiteral("1") + QString(39, QLatin1Char('0'));    // 1e39
+        const QString fastGrenze = QStringLiteral("3") + QString(38, QLatin1Char('0')); // 3e38
+
+        const QStringList gueltig = {"100", "20", "5", "4"};
+        const int echt = int(Drucker::Echt);
+        QTest::newRow("refill 0") << QStringList{"100", "0", "5", "4"} << kalk << echt
+                                  << "Nachfüllmenge darf nicht 0 sein"
+                                  << "Command6";
+        QTest::newRow("refill 0, equal concentrations") << QStringList{"100", "0", "5", "5"} << kalk
+                                                        << echt << "Nachfüllmenge darf nicht 0 sein"
+                                                        << "Command6";
+        QTest::newRow("refill -0") << QStringList{"100", "-0", "5", "4"} << kalk << echt
+                                   << "Nachfüllmenge darf nicht 0 sein"
+                                   << "Command6";
+        QTest::newRow("input beyond single range")
+            << QStringList{zuGross, "20", "5", "4"} << kalk << echt << "Eingabe ist zu groß"
+            << "Command6";
+        QTest::newRow("result beyond single range")
+            << QStringList{fastGrenze, "1", "100", "0"} << kalk << echt << "Ergebnis ist zu groß"
+            << "Command6";
+        QTest::newRow("no printer") << gueltig << "Command7" << echt << "kein Standarddrucker"
+                                    << "Command7";
+        QTest::newRow("printer refuses the job")
+            << gueltig << "Command7" << int(Drucker::Verweigert) << "Druckauftrag abgelehnt"
+            << "Command7";
+        QTest::newRow("no browser for the product guide")
+            << QStringList{} << "Command8" << echt << "Internetseite konnte nicht geöffnet"
+            << "Command8";
+        QTest::newRow("no browser for the home page")
+            << QStringList{} << "Image1" << echt << "Internetseite konnte nicht geöffnet"
+            << "tfBehälter";
+    }
+    void everyFaultEndsInGermanMessageAndTheWindowGoesOn() {
+        QFETCH(QStringList, eingaben);
+        QFETCH(QString, ausloeser);
+        QFETCH(int, drucker);
+        QFETCH(QString, kern);
+        QFETCH(QString, fokusDanach);
+
+        QVERIFY2(QPrinterInfo::defaultPrinter().isNull(),
+                 "Ein Drucker ist erreichbar; dieser Test läuft mit CUPS_SERVER auf ein nicht "
+                 "vorhandenes Ziel (CTest setzt es)");
+        auto dienste = Plattformdienste::standard(); // real message boxes and printer
+        dienste.starter = starter;
+        if (Drucker(drucker) == Drucker::Verweigert)
+            dienste.drucker = std::make_shared<VerweigernderDrucker>();
+        form = std::make_unique<Form1>(dienste, Zahlenformat{",", "."});
+        form->Form_Load();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+
+        if (!eingaben.isEmpty())
+            tippeEin(eingaben);
+        QStringList ergebnisseVorher;
+        for (const char* e : {"Konzentration", "Menge", "Wasser", "Konzentrat", "Dauer"})
+            ergebnisseVorher << el<QLabel>(e)->text();
+
+        {
+            Meldungsbeantworter boxen;
+            boxen.erwarte(QMessageBox::Ok);
+            QTest::mouseClick(el(ausloeser), Qt::LeftButton);
+            QCOMPARE(boxen.gesehen().size(), 1);
+            const GeseheneMeldung& m = boxen.gesehen().first();
+            QVERIFY2(istDeutsch(m.text), qPrintable(m.text));
+            QVERIFY2(m.text.contains(kern), qPrintable(m.text));
+            QCOMPARE(m.titel, QStringLiteral("Dosalix"));
+            QCOMPARE(m.icon, QMessageBox::NoIcon);
+            QCOMPARE(m.knoepfe, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+        }
+
+        // The program goes on where it was: no result of a failed step shows,
+        // the focus is back in the window.
+        QVERIFY(form->isVisible());
+        QTRY_VERIFY(form->isActiveWindow());
+        QCOMPARE(fokus(), fokusDanach);
+        QStringList ergebnisseNachher;
+        for (const char* e : {"Konzentration", "Menge", "Wasser", "Konzentrat", "Dauer"})
+            ergebnisseNachher << el<QLabel>(e)->text();
+        QCOMPARE(ergebnisseNachher, ergebnisseVorher);
+        if (ausloeser == QLatin1String("Command1")) {
+            // Validation had passed before the calculation failed.
+            QCOMPARE(form->rechenwerte().Berechnet, 1.0f);
+            QVERIFY(el("Command6")->isEnabled());
+        }
+        if (ausloeser == QLatin1String("Command8") || ausloeser == QLatin1String("Image1"))
+            QCOMPARE(starter->versuche, 1);
+
+        // And a valid calculation succeeds, without any message.
+        Meldungsbeantworter keine;
+        QTest::mouseClick(el("Command2"), Qt::LeftButton);
+        for (int i = 0; i < 4; ++i)
+            feld(i)->setMaxLength(6);
+        tippeEin({"100", "20", "5", "4"});
+        QTest::keyClick(el("Command1"), Qt::Key_Return);
+        QCOMPARE(keine.gesehen().size(), 0);
+        QCOMPARE(el<QLabel>("Konzentration")->text(), QStringLiteral("9"));
+        QCOMPARE(el<QLabel>("Wasser")->text(), QStringLiteral("18,2"));
+        QCOMPARE(el<QLabel>("Dauer")->text(), QStringLiteral("1,2"));
+        QCOMPARE(fokus(), QStringLiteral("Command6"));
+    }
+};
+
+QTEST_MAIN(TestFehlerpfade)
+#include "tst_fehlerpfade.moc"
