@@ -14,6 +14,8 @@ PACKAGES=(
   xvfb xauth x11-utils
   # real printing in the tests: CUPS with the PDF printer, PDF to PNG
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+  # asking CUPS whether the default printer accepts jobs
+  libcups2-dev
   # fuzzing and sanitizers
   clang libclang-rt-14-dev
   # desktop integration checks and packaging

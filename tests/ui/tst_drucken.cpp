@@ -217,6 +217,25 @@ private slots:
         QCOMPARE(behaelter()->text(), QStringLiteral("120"));
     }
 
+    void refusingPrinterIsReported() {
+        QVERIFY2(QPrinterInfo::defaultPrinter().printerName() == QLatin1String("PDF"),
+                 "zuerst scripts/start-cups.sh ausführen");
+        QCOMPARE(QProcess::execute(QStringLiteral("cupsreject"), {QStringLiteral("PDF")}), 0);
+        const auto wieder = qScopeGuard(
+            [] { QProcess::execute(QStringLiteral("cupsaccept"), {QStringLiteral("PDF")}); });
+        Meldungsbeantworter boxen;
+        boxen.erwarte(QMessageBox::Ok);
+
+        QTest::mouseClick(drucken(), Qt::LeftButton);
+
+        QCOMPARE(boxen.gesehen().size(), 1);
+        QCOMPARE(boxen.gesehen().first().text,
+                 QStringLiteral("Der Drucker \u201EPDF\u201C hat den Druckauftrag abgelehnt. Bitte "
+                                "prüfen Sie den Drucker und versuchen Sie es erneut."));
+        QVERIFY(form->isVisible());
+        QCOMPARE(behaelter()->text(), QStringLiteral("120"));
+    }
+
     void missingPrinterIsReported() {
         QVERIFY2(QPrinterInfo::defaultPrinter().isNull(),
                  "Ein Drucker ist erreichbar; diese Prüfung läuft mit CUPS_SERVER auf ein "

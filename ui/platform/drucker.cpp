@@ -6,6 +6,12 @@
 #include <QPrinterInfo>
 #include <QWidget>
 
+#ifdef DOSALIX_MIT_CUPS
+#include <cups/cups.h>
+
+#include <cstring>
+#endif
+
 namespace dosalix::ui {
 
 namespace {
@@ -32,6 +38,24 @@ QString abgelehnt(const QString& drucker) {
         .arg(drucker);
 }
 
+// Whether the printer takes new jobs. A printer that refuses them would get
+// the job from Qt and drop it without telling anyone.
+bool nimmtAuftraegeAn(const QString& drucker) {
+#ifdef DOSALIX_MIT_CUPS
+    cups_dest_t* ziel =
+        cupsGetNamedDest(CUPS_HTTP_DEFAULT, drucker.toLocal8Bit().constData(), nullptr);
+    if (!ziel)
+        return true; // unknown to CUPS: printing itself will tell
+    const char* wert = cupsGetOption("printer-is-accepting-jobs", ziel->num_options, ziel->options);
+    const bool nimmtAn = !wert || std::strcmp(wert, "false") != 0;
+    cupsFreeDests(1, ziel);
+    return nimmtAn;
+#else
+    Q_UNUSED(drucker);
+    return true;
+#endif
+}
+
 } // namespace
 
 std::optional<QString> QtDrucker::drucke(QWidget& fenster) {
@@ -41,6 +65,8 @@ std::optional<QString> QtDrucker::drucke(QWidget& fenster) {
     // A stopped printer would hold the job without a word.
     if (info.state() == QPrinter::Error || info.state() == QPrinter::Aborted)
         return angehalten(info.printerName());
+    if (!nimmtAuftraegeAn(info.printerName()))
+        return abgelehnt(info.printerName());
 
     // The window as the screen shows it at this moment, client area only.
     const QPixmap bild = fenster.grab();
