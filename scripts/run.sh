@@ -17,7 +17,11 @@ fi
 
 echo "Kein Bildschirm gefunden (weder DISPLAY noch WAYLAND_DISPLAY gesetzt)."
 echo "Dosalix wird unter Xvfb gestartet; ein Bildschirmfoto des Hauptfensters wird gespeichert."
-out=${DOSALIX_SCREENSHOT:-$PWD/dosalix-hauptfenster.png}
+out=$PWD/dosalix-hauptfenster.png
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  export XDG_RUNTIME_DIR
+fi
 inner=$(mktemp)
 cat >"$inner" <<'IN'
 #!/usr/bin/env bash

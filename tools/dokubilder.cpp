@@ -1,6 +1,7 @@
 // Draws the pictures of the main window for the documentation:
 // dokubilder OUT-DIR writes hauptfenster-schmal.png (after a calculation) and
-// hauptfenster-breit.png (with the evaluation panel).
+// hauptfenster-breit.png (with the evaluation panel), and the two information
+// windows impressum.png and info-korvex.png.
 #include "main/form1.h"
 
 #include <QApplication>
@@ -24,5 +25,10 @@ int main(int argc, char* argv[]) {
     form1.findChild<QPushButton*>(QStringLiteral("Command6"))->click();
     QApplication::processEvents();
     ok = form1.grab().save(ziel.filePath(QStringLiteral("hauptfenster-breit.png"))) && ok;
+    form1.Command4_Click();
+    form1.Command5_Click();
+    QApplication::processEvents();
+    ok = form1.form2()->grab().save(ziel.filePath(QStringLiteral("impressum.png"))) && ok;
+    ok = form1.form3()->grab().save(ziel.filePath(QStringLiteral("info-korvex.png"))) && ok;
     return ok ? 0 : 1;
 }
