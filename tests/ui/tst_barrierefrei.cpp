@@ -99,7 +99,8 @@ private slots:
         for (const char* knopf : {"Command1", "Command2", "Command3", "Command4", "Command5",
                                   "Command6", "Command7", "Command8"})
             zeile("Form1", knopf, knopf, QAccessible::Button);
-        // The closing buttons of the information windows have no tooltip.
+        // The closing buttons of the information windows have no tooltip but
+        // a description of their own.
         zeile("Form2", "Command1", "Command1", QAccessible::Button, false);
         zeile("Form3", "Command1", "Command1", QAccessible::Button, false);
     }
@@ -128,8 +129,9 @@ private slots:
         QVERIFY(!name.isEmpty());
         QCOMPARE(name, sichtbarerText(quelle));
         const QString beschreibung = schnittstelle->text(QAccessible::Description);
-        QCOMPARE(beschreibung, element->toolTip());
-        QCOMPARE(!beschreibung.isEmpty(), hatTooltip);
+        QVERIFY(!beschreibung.isEmpty());
+        if (hatTooltip)
+            QCOMPARE(beschreibung, element->toolTip());
     }
 };
 

@@ -62,6 +62,8 @@ Form2::Form2(Plattformdienste dienste) : QWidget(nullptr), dienste_(std::move(di
     auto* Command1 = findChild<QPushButton*>(QStringLiteral("Command1"));
     auto* Image1 = findChild<Bild*>(QStringLiteral("Image1"));
     auto* Label7 = findChild<QLabel*>(QStringLiteral("Label7"));
+    // The button has no tooltip; screen readers still learn what it does.
+    Command1->setAccessibleDescription(QStringLiteral("Schließt das Impressum."));
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     connect(Image1, &Bild::clicked, this, &Form2::Image1_Click);
     new info::Klick(Label7, [this] { Label7_Click(); });

@@ -49,6 +49,9 @@ Form3::Form3(Plattformdienste dienste) : QWidget(nullptr), dienste_(std::move(di
 
     auto* Command1 = findChild<QPushButton*>(QStringLiteral("Command1"));
     auto* Image1 = findChild<Bild*>(QStringLiteral("Image1"));
+    // The button has no tooltip; screen readers still learn what it does.
+    Command1->setAccessibleDescription(
+        QStringLiteral("Schließt die Informationen zum Mischgerät Korvex."));
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
     connect(Image1, &Bild::clicked, this, &Form3::Image1_Click);
     // The photograph and the heading invite a click in their tooltips but
