@@ -23,6 +23,10 @@ done
   exit 1
 }
 
+# Talk to the server of this machine through its local socket, where root is
+# known without a password (and never to another server on localhost:631).
+export CUPS_SERVER=/run/cups/cups.sock
+
 laeuft() { lpstat -r 2>/dev/null | grep -q 'scheduler is running'; }
 
 if ! laeuft; then
