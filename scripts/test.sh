@@ -7,3 +7,12 @@ bash scripts/deps.sh
 bash scripts/start-cups.sh
 bash scripts/build.sh build
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+# The number text functions under libFuzzer with AddressSanitizer and
+# UndefinedBehaviorSanitizer, for a minute, from the seed corpus in fuzz/corpus/.
+bash scripts/fuzz.sh 60
+# The whole suite once more, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (LeakSanitizer included; the X display test brings
+# its own suppression for a system library). Last, so that the final line is
+# this run's summary.
+bash scripts/build.sh build-asan -DDOSALIX_SANITIZE=ON
+ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
