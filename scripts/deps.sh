@@ -18,6 +18,8 @@ PACKAGES=(
   libcups2-dev
   # fuzzing and sanitizers
   clang libclang-rt-14-dev
+  # benchmarks: peak memory of a run (GNU time)
+  time
   # desktop integration checks and packaging
   desktop-file-utils appstream dpkg-dev file
 )

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Start-up of Dosalix against the least a Qt Widgets program can show, and the
+# cost of one click of "&Berechnen".
+#
+#   bash scripts/bench-start.sh        # 15 runs of each program
+#   bash scripts/bench-start.sh 40     # more runs
+#
+# bench_start starts Dosalix's main window exactly as main does and ends after
+# its first painted frame; bench_minimal shows one window with one label and
+# ends after its first frame. Both are built alike in build-bench/
+# (RelWithDebInfo, like scripts/build.sh) and run alternately on the offscreen
+# platform, after one unmeasured run each to warm the file cache. Each round
+# takes the wall time of a plain run of each program (bash's clock around the
+# process) and the peak memory (maximum resident set size) of a second run
+# under GNU time, which would otherwise add its own start to the time.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+laeufe=${1:-15}
+aus=build-bench
+
+[ -x /usr/bin/time ] || {
+  echo "bench: /usr/bin/time fehlt (Paket time); bitte zuerst scripts/deps.sh ausführen" >&2
+  exit 1
+}
+
+cmake -S . -B "$aus" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$aus" -j"$(nproc)" --target bench_start bench_minimal bench_berechnen >/dev/null
+
+export QT_QPA_PLATFORM=offscreen
+protokoll=$(mktemp)
+messung=$(mktemp)
+trap 'rm -f "$protokoll" "$messung"' EXIT
+
+# One round of a program: "<milliseconds> <kilobytes>".
+miss() {
+  local anfang ende
+  anfang=$EPOCHREALTIME
+  "$aus/bench/$1" >/dev/null 2>&1
+  ende=$EPOCHREALTIME
+  /usr/bin/time -f '%M' -o "$messung" "$aus/bench/$1" >/dev/null 2>&1
+  awk -v a="$anfang" -v e="$ende" -v k="$(tail -n 1 "$messung")" \
+    'BEGIN { printf "%.2f %d\n", (e - a) * 1000, k }'
+}
+
+median() { sort -n | awk '{ w[NR] = $1 } END { print (NR % 2) ? w[(NR + 1) / 2] : (w[NR / 2] + w[NR / 2 + 1]) / 2 }'; }
+
+miss bench_start >/dev/null
+miss bench_minimal >/dev/null
+for ((i = 1; i <= laeufe; ++i)); do
+  # Alternate which program goes first, so neither always follows the other.
+  if ((i % 2)); then reihe=(bench_start bench_minimal); else reihe=(bench_minimal bench_start); fi
+  for programm in "${reihe[@]}"; do
+    echo "$programm $(miss "$programm")" >>"$protokoll"
+  done
+done
+
+wert() { awk -v p="$1" -v s="$2" '$1 == p { print $s }' "$protokoll" | median; }
+zeit_d=$(wert bench_start 2)
+zeit_m=$(wert bench_minimal 2)
+rss_d=$(wert bench_start 3)
+rss_m=$(wert bench_minimal 3)
+
+echo "Start bis zum ersten Bild, Median aus $laeufe Läufen je Programm (offscreen):"
+awk -v zd="$zeit_d" -v zm="$zeit_m" -v rd="$rss_d" -v rm="$rss_m" 'BEGIN {
+  printf "  %-14s %10s %16s\n", "", "Zeit [ms]", "Spitze RSS [MB]"
+  printf "  %-14s %10.1f %16.1f\n", "Dosalix", zd, rd / 1024
+  printf "  %-14s %10.1f %16.1f\n", "minimal", zm, rm / 1024
+  printf "  %-14s %10.2f %16.2f   (Ziel: höchstens 1,25 / 1,30)\n", "Verhältnis", zd / zm, rd / rm
+}'
+
+echo "Ein Klick auf \"&Berechnen\" (Median aus 5000 Klicks):"
+"$aus/bench/bench_berechnen" 2>/dev/null | awk -F= '
+  $1 == "berechnen_us" { k = $2 } $1 == "beschriftungen_us" { b = $2 }
+  $1 == "verhaeltnis" { v = $2 } $1 == "ergebnis_richtig" { r = $2 }
+  END {
+    printf "  Klick: %.2f µs, nur die fünf Beschriftungen: %.2f µs, Verhältnis %.2f\n", k, b, v
+    if (r != 1) { print "  FEHLER: falsches Ergebnis nach den Klicks"; exit 1 }
+  }'
