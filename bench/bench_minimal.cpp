@@ -1,12 +1,32 @@
 // The least a Qt Widgets program can show: one window with one label, ended
 // after its first painted frame. The yardstick for Dosalix's start-up.
+//
+// Built a second time as bench_minimal_druck with the printing libraries that
+// Dosalix links (Qt's print support and the CUPS client library) linked in
+// and never used, to show what loading them alone costs.
 #include "erstesbild.h"
 
 #include <QApplication>
 #include <QLabel>
 
+#ifdef MIT_DRUCKUNTERSTUETZUNG
+#include <QPrinterInfo>
+#endif
+#ifdef MIT_CUPS
+#include <cups/cups.h>
+#endif
+
 int main(int argc, char* argv[]) {
     QApplication anwendung(argc, argv);
+#ifdef MIT_DRUCKUNTERSTUETZUNG
+    // Never true; keeps the libraries needed ones for the linker.
+    if (argc > 99)
+        QPrinterInfo::defaultPrinter();
+#endif
+#ifdef MIT_CUPS
+    if (argc > 99)
+        cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+#endif
     QWidget fenster;
     QLabel beschriftung(QStringLiteral("Dosalix"), &fenster);
     ErstesBild bild(fenster);

@@ -7,7 +7,8 @@
 #
 # bench_start starts Dosalix's main window exactly as main does and ends after
 # its first painted frame; bench_minimal shows one window with one label and
-# ends after its first frame. Both are built alike in build-bench/
+# ends after its first frame; bench_minimal_druck is that same program with
+# the printing libraries Dosalix links (Qt print support, CUPS) loaded too. All are built alike in build-bench/
 # (RelWithDebInfo, like scripts/build.sh) and run alternately on the offscreen
 # platform, after one unmeasured run each to warm the file cache. Each round
 # takes the wall time of a plain run of each program (bash's clock around the
@@ -24,7 +25,7 @@ aus=build-bench
 }
 
 cmake -S . -B "$aus" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$aus" -j"$(nproc)" --target bench_start bench_minimal bench_berechnen >/dev/null
+cmake --build "$aus" -j"$(nproc)" --target bench_start bench_minimal bench_minimal_druck bench_berechnen >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
 protokoll=$(mktemp)
@@ -44,11 +45,15 @@ miss() {
 
 median() { sort -n | awk '{ w[NR] = $1 } END { print (NR % 2) ? w[(NR + 1) / 2] : (w[NR / 2] + w[NR / 2 + 1]) / 2 }'; }
 
-miss bench_start >/dev/null
-miss bench_minimal >/dev/null
+programme=(bench_start bench_minimal bench_minimal_druck)
+for programm in "${programme[@]}"; do miss "$programm" >/dev/null; done
 for ((i = 1; i <= laeufe; ++i)); do
-  # Alternate which program goes first, so neither always follows the other.
-  if ((i % 2)); then reihe=(bench_start bench_minimal); else reihe=(bench_minimal bench_start); fi
+  # Alternate the order, so no program always follows the same one.
+  if ((i % 2)); then
+    reihe=(bench_start bench_minimal bench_minimal_druck)
+  else
+    reihe=(bench_minimal_druck bench_minimal bench_start)
+  fi
   for programm in "${reihe[@]}"; do
     echo "$programm $(miss "$programm")" >>"$protokoll"
   done
@@ -59,13 +64,18 @@ zeit_d=$(wert bench_start 2)
 zeit_m=$(wert bench_minimal 2)
 rss_d=$(wert bench_start 3)
 rss_m=$(wert bench_minimal 3)
+zeit_p=$(wert bench_minimal_druck 2)
+rss_p=$(wert bench_minimal_druck 3)
 
 echo "Start bis zum ersten Bild, Median aus $laeufe Läufen je Programm (offscreen):"
-awk -v zd="$zeit_d" -v zm="$zeit_m" -v rd="$rss_d" -v rm="$rss_m" 'BEGIN {
-  printf "  %-14s %10s %16s\n", "", "Zeit [ms]", "Spitze RSS [MB]"
-  printf "  %-14s %10.1f %16.1f\n", "Dosalix", zd, rd / 1024
-  printf "  %-14s %10.1f %16.1f\n", "minimal", zm, rm / 1024
-  printf "  %-14s %10.2f %16.2f   (Ziel: höchstens 1,25 / 1,30)\n", "Verhältnis", zd / zm, rd / rm
+awk -v zd="$zeit_d" -v zm="$zeit_m" -v rd="$rss_d" -v rm="$rss_m" \
+  -v zp="$zeit_p" -v rp="$rss_p" 'BEGIN {
+  printf "  %-24s %10s %16s\n", "", "Zeit [ms]", "Spitze RSS [MB]"
+  printf "  %-24s %10.1f %16.1f\n", "Dosalix", zd, rd / 1024
+  printf "  %-24s %10.1f %16.1f\n", "minimal", zm, rm / 1024
+  printf "  %-24s %10.1f %16.1f\n", "minimal mit Drucken", zp, rp / 1024
+  printf "  %-24s %10.2f %16.2f   (Ziel: höchstens 1,25 / 1,30)\n", "Dosalix / minimal", zd / zm, rd / rm
+  printf "  %-24s %10.2f %16.2f\n", "mit Drucken / minimal", zp / zm, rp / rm
 }'
 
 echo "Ein Klick auf \"&Berechnen\" (Median aus 5000 Klicks):"
