@@ -17,7 +17,9 @@
 #endif
 
 int main(int argc, char* argv[]) {
+    const Phasen phasen(argc, argv);
     QApplication anwendung(argc, argv);
+    phasen.marke("anwendung");
 #ifdef MIT_DRUCKUNTERSTUETZUNG
     // Never true; keeps the libraries needed ones for the linker.
     if (argc > 99)
@@ -29,7 +31,9 @@ int main(int argc, char* argv[]) {
 #endif
     QWidget fenster;
     QLabel beschriftung(QStringLiteral("Dosalix"), &fenster);
-    ErstesBild bild(fenster);
+    phasen.marke("fenster_gebaut");
+    ErstesBild bild(fenster, phasen);
     fenster.show();
+    phasen.marke("gezeigt");
     return anwendung.exec();
 }

@@ -6,9 +6,13 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    const Phasen phasen(argc, argv);
     QApplication anwendung(argc, argv);
+    phasen.marke("anwendung");
     dosalix::ui::Form1 form1;
-    ErstesBild bild(form1);
+    phasen.marke("fenster_gebaut");
+    ErstesBild bild(form1, phasen);
     form1.Form_Load();
+    phasen.marke("gezeigt");
     return anwendung.exec();
 }

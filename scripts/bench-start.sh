@@ -13,7 +13,10 @@
 # platform, after one unmeasured run each to warm the file cache. Each round
 # takes the wall time of a plain run of each program (bash's clock around the
 # process) and the peak memory (maximum resident set size) of a second run
-# under GNU time, which would otherwise add its own start to the time.
+# under GNU time, which would otherwise add its own start to the time. A third
+# run with --phasen reports the milliseconds since main began at each phase;
+# what is left of the wall time is spent outside main (loading the shared
+# libraries, ending the process).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 laeufe=${1:-15}
@@ -30,7 +33,8 @@ cmake --build "$aus" -j"$(nproc)" --target bench_start bench_minimal bench_minim
 export QT_QPA_PLATFORM=offscreen
 protokoll=$(mktemp)
 messung=$(mktemp)
-trap 'rm -f "$protokoll" "$messung"' EXIT
+phasen=$(mktemp)
+trap 'rm -f "$protokoll" "$messung" "$phasen"' EXIT
 
 # One round of a program: "<milliseconds> <kilobytes>".
 miss() {
@@ -56,6 +60,7 @@ for ((i = 1; i <= laeufe; ++i)); do
   fi
   for programm in "${reihe[@]}"; do
     echo "$programm $(miss "$programm")" >>"$protokoll"
+    "$aus/bench/$programm" --phasen 2>/dev/null | sed "s/^/$programm /" >>"$phasen"
   done
 done
 
@@ -77,6 +82,22 @@ awk -v zd="$zeit_d" -v zm="$zeit_m" -v rd="$rss_d" -v rm="$rss_m" \
   printf "  %-24s %10.2f %16.2f   (Ziel: höchstens 1,25 / 1,30)\n", "Dosalix / minimal", zd / zm, rd / rm
   printf "  %-24s %10.2f %16.2f\n", "mit Drucken / minimal", zp / zm, rp / rm
 }'
+
+phase() { awk -v p="$1" -v f="$2" '$1 == p && $2 == f { print $3 }' "$phasen" | median; }
+echo "Phasen, Millisekunden seit Beginn von main (Median):"
+printf '  %-34s %9s %9s\n' "" Dosalix minimal
+for f in anwendung fenster_gebaut gezeigt erstes_bild; do
+  case $f in
+  anwendung) text="QApplication erzeugt" ;;
+  fenster_gebaut) text="Fenster gebaut" ;;
+  gezeigt) text="gezeigt (Form_Load / show)" ;;
+  erstes_bild) text="erstes Bild gemalt" ;;
+  esac
+  printf '  %-34s %9.1f %9.1f\n' "$text" "$(phase bench_start $f)" "$(phase bench_minimal $f)"
+done
+awk -v zd="$zeit_d" -v zm="$zeit_m" -v bd="$(phase bench_start erstes_bild)" \
+  -v bm="$(phase bench_minimal erstes_bild)" \
+  'BEGIN { printf "  %-34s %9.1f %9.1f\n", "außerhalb von main (Laden, Ende)", zd - bd, zm - bm }'
 
 echo "Ein Klick auf \"&Berechnen\" (Median aus 5000 Klicks):"
 "$aus/bench/bench_berechnen" 2>/dev/null | awk -F= '
