@@ -581,8 +581,10 @@ private slots:
             QStringLiteral("Bitte noch das Volumen Ihres Kühlschmierstoffbehälters eingeben!"));
         QTRY_VERIFY(form->isActiveWindow());
         QTest::keyClick(form.get(), Qt::Key_A, Qt::AltModifier); // disabled: nothing
+        QTest::keyClick(feld(0), Qt::Key_A, Qt::AltModifier);    // and types no letter
         QTest::qWait(200);
         QCOMPARE(form->width(), 313);
+        QVERIFY(feld(0)->text().isEmpty());
         fuelle({"100", "20", "5", "4"});
         berechne();
         QTest::keyClick(form.get(), Qt::Key_A, Qt::AltModifier);

@@ -374,8 +374,7 @@ struct Modell {
             {"E", "Command3"}, {"I", "Command4"}, {"K", "Command5"}};
         const auto it = tasten.find(buchstabe);
         if (it == tasten.end() || !aktiv(it->second)) {
-            // No button takes the key: it reaches the focused control as a letter.
-            tippe(buchstabe.toLower());
+            // No button takes the key, and an entry box does not type it either.
             return;
         }
         zaehle(QStringLiteral("Zugriffstaste ") + it->second);

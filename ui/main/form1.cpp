@@ -4,6 +4,7 @@
 #include "form1_layout.h"
 #include "steuerelemente.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -35,6 +36,27 @@ constexpr Pruefung Pruefungen[] = {
 };
 
 constexpr const char* MeldungKeineBerechnung = "Es wurde noch keine Berechnung getätigt!";
+
+// Alt with a letter is an access key. When no enabled button takes it (Alt+A
+// while "&Auswertung der Berechung" is disabled), it does nothing; without
+// this filter Qt would type the letter into the focused entry box.
+class OhneAltBuchstaben : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::KeyPress) {
+            const auto* taste = static_cast<QKeyEvent*>(ereignis);
+            const auto modifikatoren = taste->modifiers();
+            // Ctrl+Alt is AltGr on some keyboards and types characters like "@".
+            if ((modifikatoren & Qt::AltModifier) && !(modifikatoren & Qt::ControlModifier) &&
+                !taste->text().isEmpty())
+                return true;
+        }
+        return QObject::eventFilter(ziel, ereignis);
+    }
+};
 
 template <class T> T* finde(QWidget* fenster, const char* name) {
     return fenster->findChild<T*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
@@ -110,8 +132,11 @@ void Form1::baueSteuerelemente() {
         {tfSollkonzentration, "Label5(1)"},
         {tfIstkonzentration, "Label5(0)"},
     };
-    for (const auto& [feld, label] : namen)
+    auto* filter = new OhneAltBuchstaben(this);
+    for (const auto& [feld, label] : namen) {
         feld->setAccessibleName(finde<QLabel>(this, label)->text());
+        feld->installEventFilter(filter);
+    }
 
     Command6->setEnabled(false);
 }
