@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #ifdef DOSALIX_MIT_CUPS
+#include <QLibrary>
+
 #include <cups/cups.h>
 
 #include <cstring>
@@ -38,17 +40,47 @@ QString abgelehnt(const QString& drucker) {
         .arg(drucker);
 }
 
+#ifdef DOSALIX_MIT_CUPS
+// The CUPS client library is opened on the first print: linked directly, it
+// and the libraries it needs would be loaded at every start of the program.
+struct CupsAufrufe {
+    decltype(&cupsGetNamedDest) getNamedDest = nullptr;
+    decltype(&cupsGetOption) getOption = nullptr;
+    decltype(&cupsFreeDests) freeDests = nullptr;
+};
+
+const CupsAufrufe& cups() {
+    static const CupsAufrufe aufrufe = [] {
+        CupsAufrufe a;
+        QLibrary bibliothek(QStringLiteral("cups"), 2);
+        if (bibliothek.load()) {
+            a.getNamedDest =
+                reinterpret_cast<decltype(a.getNamedDest)>(bibliothek.resolve("cupsGetNamedDest"));
+            a.getOption =
+                reinterpret_cast<decltype(a.getOption)>(bibliothek.resolve("cupsGetOption"));
+            a.freeDests =
+                reinterpret_cast<decltype(a.freeDests)>(bibliothek.resolve("cupsFreeDests"));
+        }
+        return a;
+    }();
+    return aufrufe;
+}
+#endif
+
 // Whether the printer takes new jobs. A printer that refuses them would get
 // the job from Qt and drop it without telling anyone.
 bool nimmtAuftraegeAn(const QString& drucker) {
 #ifdef DOSALIX_MIT_CUPS
+    const CupsAufrufe& c = cups();
+    if (!c.getNamedDest || !c.getOption || !c.freeDests)
+        return true; // no CUPS here: printing itself will tell
     cups_dest_t* ziel =
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, drucker.toLocal8Bit().constData(), nullptr);
+        c.getNamedDest(CUPS_HTTP_DEFAULT, drucker.toLocal8Bit().constData(), nullptr);
     if (!ziel)
         return true; // unknown to CUPS: printing itself will tell
-    const char* wert = cupsGetOption("printer-is-accepting-jobs", ziel->num_options, ziel->options);
+    const char* wert = c.getOption("printer-is-accepting-jobs", ziel->num_options, ziel->options);
     const bool nimmtAn = !wert || std::strcmp(wert, "false") != 0;
-    cupsFreeDests(1, ziel);
+    c.freeDests(1, ziel);
     return nimmtAn;
 #else
     Q_UNUSED(drucker);
