@@ -1,9 +1,9 @@
 // The least a Qt Widgets program can show: one window with one label, ended
 // after its first painted frame. The yardstick for Dosalix's start-up.
 //
-// Built a second time as bench_minimal_druck with the printing libraries that
-// Dosalix links (Qt's print support and the CUPS client library) linked in
-// and never used, to show what loading them alone costs.
+// Built a second time as bench_minimal_druck with the printing library that
+// Dosalix links (Qt's print support) linked in and never used, to show what
+// loading it alone costs.
 #include "erstesbild.h"
 
 #include <QApplication>
@@ -11,9 +11,6 @@
 
 #ifdef MIT_DRUCKUNTERSTUETZUNG
 #include <QPrinterInfo>
-#endif
-#ifdef MIT_CUPS
-#include <cups/cups.h>
 #endif
 
 int main(int argc, char* argv[]) {
@@ -24,10 +21,6 @@ int main(int argc, char* argv[]) {
     // Never true; keeps the libraries needed ones for the linker.
     if (argc > 99)
         QPrinterInfo::defaultPrinter();
-#endif
-#ifdef MIT_CUPS
-    if (argc > 99)
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
 #endif
     QWidget fenster;
     QLabel beschriftung(QStringLiteral("Dosalix"), &fenster);

@@ -8,7 +8,7 @@
 # bench_start starts Dosalix's main window exactly as main does and ends after
 # its first painted frame; bench_minimal shows one window with one label and
 # ends after its first frame; bench_minimal_druck is that same program with
-# the printing libraries Dosalix links (Qt print support, CUPS) loaded too. All are built alike in build-bench/
+# Qt's print support, which Dosalix links, loaded too. All are built alike in build-bench/
 # (RelWithDebInfo, like scripts/build.sh) and run alternately on the offscreen
 # platform, after one unmeasured run each to warm the file cache. Each round
 # takes the wall time of a plain run of each program (bash's clock around the
