@@ -2,6 +2,7 @@
 // entry box and button is found in its window's accessibility tree with a
 // name (the button's caption, or for an entry box the label above it) and
 // a description (its tooltip).
+#include "aufzeichnendedienste.h"
 #include "main/form1.h"
 
 #include <QAccessible>
@@ -14,22 +15,6 @@ using dosalix::ui::Form1;
 
 namespace {
 
-// Services that never leave the machine; opening the information windows
-// needs none of them.
-struct StummerStarter : dosalix::ui::Befehlsstarter {
-    bool starte(const QString&, int) override { return true; }
-};
-struct StummerDrucker : dosalix::ui::Fensterdrucker {
-    std::optional<QString> drucke(QWidget&) override { return std::nullopt; }
-};
-
-dosalix::ui::Plattformdienste testdienste() {
-    auto dienste = dosalix::ui::Plattformdienste::standard();
-    dienste.starter = std::make_shared<StummerStarter>();
-    dienste.drucker = std::make_shared<StummerDrucker>();
-    return dienste;
-}
-
 // The text a sighted user reads for a control, without the access-key marker.
 QString sichtbarerText(QWidget* w) {
     if (auto* knopf = qobject_cast<QPushButton*>(w))
@@ -39,18 +24,12 @@ QString sichtbarerText(QWidget* w) {
     return {};
 }
 
-// No window of the program is left on the screen.
-bool keinFensterSichtbar() {
-    const QWidgetList fenster = QApplication::topLevelWidgets();
-    return std::none_of(fenster.cbegin(), fenster.cend(),
-                        [](QWidget* w) { return w->isVisible(); });
-}
-
 } // namespace
 
 class TestBarrierefrei : public QObject {
     Q_OBJECT
 
+    Testdienste dienste;
     std::unique_ptr<Form1> form;
 
     QWidget* oeffne(const QString& name) {
@@ -67,7 +46,7 @@ class TestBarrierefrei : public QObject {
 
 private slots:
     void init() {
-        form = std::make_unique<Form1>(testdienste());
+        form = std::make_unique<Form1>(dienste.dienste());
         form->Form_Load();
     }
     void cleanup() {

@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "aufzeichnendedienste.h"
 #include "meldungsbeantworter.h"
 
 #ifndef Q_MOC_RUN
@@ -27,28 +28,7 @@ using dosalix::ui::Plattformdienste;
 
 namespace {
 
-const QStringList Felder = {"tfBehälter", "tfNachfüllmenge", "tfSollkonzentration",
-                            "tfIstkonzentration"};
-
 enum class Drucker { Echt, Verweigert };
-
-// A printer that takes the job and then refuses it, as a stopped or full
-// queue does; the message is the printer service's own.
-struct VerweigernderDrucker : dosalix::ui::Fensterdrucker {
-    std::optional<QString> drucke(QWidget&) override {
-        return QStringLiteral("Der Drucker \u201EPDF\u201C hat den Druckauftrag abgelehnt. Bitte "
-                              "prüfen Sie den Drucker und versuchen Sie es erneut.");
-    }
-};
-
-// A desktop without a browser: nothing can be started.
-struct OhneBrowser : dosalix::ui::Befehlsstarter {
-    int versuche = 0;
-    bool starte(const QString&, int) override {
-        ++versuche;
-        return false;
-    }
-};
 
 // German, in whole sentences, and no English error text from a library.
 bool istDeutsch(const QString& text) {
@@ -67,7 +47,8 @@ class TestFehlerpfade : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Form1> form;
-    std::shared_ptr<OhneBrowser> starter;
+    // A desktop without a browser: nothing can be started.
+    std::shared_ptr<AufzeichnenderStarter> starter;
 
     template <class T = QWidget> T* el(const QString& name) const {
         auto* w = form->findChild<T*>(name);
@@ -75,7 +56,7 @@ class TestFehlerpfade : public QObject {
             qFatal("Steuerelement fehlt: %s", qPrintable(name));
         return w;
     }
-    QLineEdit* feld(int i) const { return el<QLineEdit>(Felder[i]); }
+    QLineEdit* feld(int i) const { return el<QLineEdit>(Eingabefelder[i]); }
     QString fokus() const {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
     }
@@ -87,7 +68,7 @@ class TestFehlerpfade : public QObject {
         for (int i = 0; i < 4; ++i) {
             if (werte[i].size() > feld(i)->maxLength())
                 feld(i)->setMaxLength(int(werte[i].size()));
-            QCOMPARE(fokus(), Felder[i]);
+            QCOMPARE(fokus(), Eingabefelder[i]);
             QTest::keyClicks(feld(i), werte[i]);
             QCOMPARE(feld(i)->text(), werte[i]);
             QTest::keyClick(feld(i), Qt::Key_Return);
@@ -96,7 +77,10 @@ class TestFehlerpfade : public QObject {
     }
 
 private slots:
-    void init() { starter = std::make_shared<OhneBrowser>(); }
+    void init() {
+        starter = std::make_shared<AufzeichnenderStarter>();
+        starter->gelingt = false;
+    }
     void cleanup() {
         form.reset();
         QTRY_VERIFY(std::none_of(QApplication::topLevelWidgets().cbegin(),
@@ -158,8 +142,15 @@ private slots:
                  "vorhandenes Ziel (CTest setzt es)");
         auto dienste = Plattformdienste::standard(); // real message boxes and printer
         dienste.starter = starter;
-        if (Drucker(drucker) == Drucker::Verweigert)
-            dienste.drucker = std::make_shared<VerweigernderDrucker>();
+        if (Drucker(drucker) == Drucker::Verweigert) {
+            // A printer that takes the job and then refuses it, as a stopped
+            // or full queue does; the message is the printer service's own.
+            auto drucker = std::make_shared<AufzeichnenderDrucker>();
+            drucker->fehler = QStringLiteral("Der Drucker \u201EPDF\u201C hat den Druckauftrag "
+                                             "abgelehnt. Bitte prüfen Sie den Drucker und "
+                                             "versuchen Sie es erneut.");
+            dienste.drucker = drucker;
+        }
         form = std::make_unique<Form1>(dienste, Zahlenformat{",", "."});
         form->Form_Load();
         form->activateWindow();
@@ -199,7 +190,7 @@ private slots:
             QVERIFY(el("Command6")->isEnabled());
         }
         if (ausloeser == QLatin1String("Command8") || ausloeser == QLatin1String("Image1"))
-            QCOMPARE(starter->versuche, 1);
+            QCOMPARE(starter->aufrufe.size(), 1);
 
         // And a valid calculation succeeds, without any message.
         Meldungsbeantworter keine;

@@ -1,5 +1,6 @@
 // The calculator window driven like a user would: keys, clicks, focus, and
 // the real modal message boxes answered from the test.
+#include "aufzeichnendedienste.h"
 #include "main/form1.h"
 #include "meldungsbeantworter.h"
 
@@ -12,40 +13,17 @@
 using dosalix::Rechenwerte;
 using dosalix::Zahlenformat;
 using dosalix::ui::Form1;
-using dosalix::ui::Plattformdienste;
 
 namespace {
 
 const QString Titel = QStringLiteral("Dosalix");
-const QStringList Eingaben = {"tfBehälter", "tfNachfüllmenge", "tfSollkonzentration",
-                              "tfIstkonzentration"};
-const QStringList Ergebnisse = {"Konzentration", "Menge", "Wasser", "Konzentrat", "Dauer"};
-
-// Services that never leave the machine: the real message boxes, and a
-// launcher and printer that only record.
-struct StummerStarter : dosalix::ui::Befehlsstarter {
-    QStringList gestartet;
-    bool starte(const QString& befehl, int) override {
-        gestartet << befehl;
-        return true;
-    }
-};
-struct StummerDrucker : dosalix::ui::Fensterdrucker {
-    std::optional<QString> drucke(QWidget&) override { return std::nullopt; }
-};
-
-Plattformdienste testdienste() {
-    auto dienste = Plattformdienste::standard();
-    dienste.starter = std::make_shared<StummerStarter>();
-    dienste.drucker = std::make_shared<StummerDrucker>();
-    return dienste;
-}
 
 } // namespace
 
 class TestForm1 : public QObject {
     Q_OBJECT
 
+    Testdienste dienste;
     std::unique_ptr<Form1> form;
 
     template <class T = QWidget> T* el(const QString& name) const {
@@ -54,7 +32,7 @@ class TestForm1 : public QObject {
             qFatal("Steuerelement fehlt: %s", qPrintable(name));
         return w;
     }
-    QLineEdit* feld(int i) const { return el<QLineEdit>(Eingaben[i]); }
+    QLineEdit* feld(int i) const { return el<QLineEdit>(Eingabefelder[i]); }
     QPushButton* knopf(const char* name) const { return el<QPushButton>(QLatin1String(name)); }
     QString text(const QString& name) const { return el<QLabel>(name)->text(); }
     QString fokus() const {
@@ -81,7 +59,7 @@ class TestForm1 : public QObject {
         QCOMPARE(form->width(), 313);
         for (int i = 0; i < 4; ++i)
             QVERIFY(feld(i)->text().isEmpty());
-        for (const auto& e : Ergebnisse)
+        for (const auto& e : Ergebnisfelder)
             QVERIFY2(text(e).isEmpty(), qPrintable(e));
         QCOMPARE(form->rechenwerte().Berechnet, 0.0f);
         QVERIFY(!knopf("Command6")->isEnabled());
@@ -90,7 +68,7 @@ class TestForm1 : public QObject {
 
 private slots:
     void init() {
-        form = std::make_unique<Form1>(testdienste(), Zahlenformat{",", "."});
+        form = std::make_unique<Form1>(dienste.dienste(), Zahlenformat{",", "."});
         form->Form_Load();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -98,8 +76,7 @@ private slots:
     void cleanup() {
         form.reset();
         // No window of the program is left open.
-        QTRY_VERIFY(std::ranges::none_of(QApplication::topLevelWidgets(),
-                                         [](QWidget* w) { return w->isVisible(); }));
+        QTRY_VERIFY(keinFensterSichtbar());
     }
 
     void startupShowsNarrowEmptyWindow() {
@@ -328,7 +305,7 @@ private slots:
         Meldungsbeantworter boxen;
         const QStringList werte = {"500", "100", "6", "4"};
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(fokus(), Eingaben[i]);
+            QCOMPARE(fokus(), Eingabefelder[i]);
             QTest::keyClicks(QApplication::focusWidget(), werte[i]);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
@@ -372,7 +349,7 @@ private slots:
     }
 
     void firstNarrowLayoutOnDesignWidth() {
-        Form1 neu(testdienste(), Zahlenformat{",", "."});
+        Form1 neu(dienste.dienste(), Zahlenformat{",", "."});
         QCOMPARE(neu.width(), 310); // 4650 twips as created
         neu.wendeSchmalesLayoutAn();
         QVERIFY(qAbs(neu.image1LinksTwips() - 3336.71) < 0.01);
@@ -428,7 +405,7 @@ private slots:
         QCOMPARE(m.knoepfe, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
         QCOMPARE(textWaehrend, eingaben[feld]); // the wrong text stays while the box is open
         QCOMPARE(this->feld(feld)->text().isEmpty(), geleert || eingaben[feld].isEmpty());
-        QTRY_COMPARE(fokus(), Eingaben[feld]);
+        QTRY_COMPARE(fokus(), Eingabefelder[feld]);
         QCOMPARE(form->rechenwerte().Eingabefehler, 1.0f);
         QCOMPARE(form->rechenwerte().Berechnet, 0.0f);
         QVERIFY(!knopf("Command6")->isEnabled());
@@ -562,7 +539,7 @@ private slots:
                  QString::fromUtf8(
                      dosalix::Fehlermeldung(dosalix::Rechenfehler::DivisionDurchNull).data()));
         QCOMPARE(boxen.gesehen().at(0).titel, Titel);
-        for (const auto& e : Ergebnisse)
+        for (const auto& e : Ergebnisfelder)
             QVERIFY(text(e).isEmpty());
         QCOMPARE(form->rechenwerte().Berechnet, 1.0f);
         // The window still works.

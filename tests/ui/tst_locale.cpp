@@ -2,6 +2,7 @@
 // grouping characters of QLocale::system() when reading the entry boxes, the
 // decimal separator when showing the results. CTest runs this program once per locale (LC_ALL in
 // its environment); the rows of that locale apply.
+#include "aufzeichnendedienste.h"
 #include "main/form1.h"
 #include "meldungsbeantworter.h"
 
@@ -60,13 +61,6 @@ const Fall Faelle[] = {
 // The locale CTest asked for, e.g. "de_DE" from LC_ALL=de_DE.UTF-8.
 QString angefordert() {
     return QString::fromLocal8Bit(qgetenv("LC_ALL")).section(QLatin1Char('.'), 0, 0);
-}
-
-// No window of the program is left on the screen.
-bool keinFensterSichtbar() {
-    const QWidgetList fenster = QApplication::topLevelWidgets();
-    return std::none_of(fenster.cbegin(), fenster.cend(),
-                        [](QWidget* w) { return w->isVisible(); });
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #pragma once
 
-// Services for tests of the information windows and the secondary commands:
-// the real message boxes, and a launcher and a printer that only record what
-// they were asked to do, and can be told to fail.
+// What the window tests share: the real message boxes with a launcher and a
+// printer that only record what they were asked to do (and can be told to
+// fail), the names of the main window's entry boxes and result labels, and
+// looks at the program's top-level windows.
 
 #include "platform/dienste.h"
 
@@ -49,6 +50,12 @@ struct Testdienste {
     }
 };
 
+// The main window's entry boxes in their order, and its result labels.
+inline const QStringList Eingabefelder = {"tfBehälter", "tfNachfüllmenge", "tfSollkonzentration",
+                                          "tfIstkonzentration"};
+inline const QStringList Ergebnisfelder = {"Konzentration", "Menge", "Wasser", "Konzentrat",
+                                           "Dauer"};
+
 inline const QString HomepageBefehl = QStringLiteral("explorer.exe http://www.velmar.example");
 inline const QString ProduktfuehrerBefehl =
     QStringLiteral("explorer.exe http://epaper.velmar-medien.example/epaper/velmar/produktfuehrer");
@@ -68,4 +75,9 @@ inline int fensterMitNamen(const QString& name) {
     const QWidgetList alle = QApplication::topLevelWidgets();
     return int(std::count_if(alle.cbegin(), alle.cend(),
                              [&](QWidget* w) { return w->objectName() == name; }));
+}
+
+// No window of the program is left on the screen.
+inline bool keinFensterSichtbar() {
+    return sichtbareFenster().isEmpty();
 }
