@@ -77,11 +77,6 @@ Form1::Form1(Plattformdienste dienste, Zahlenformat format)
     verbindeEreignisse();
 }
 
-Form1::~Form1() {
-    // The information windows have no owner; they outlive the main window only
-    // while they are open, as separate top-level windows.
-}
-
 void Form1::baueSteuerelemente() {
     for (const auto& z : form1::Zeichnungen)
         baueSteuerelement(this, z);

@@ -27,7 +27,7 @@ class Form1 : public QWidget, private Rechenfenster {
 public:
     explicit Form1(Plattformdienste dienste = Plattformdienste::standard(),
                    Zahlenformat format = systemZahlenformat());
-    ~Form1() override;
+    ~Form1() override = default;
 
     // The separators of the user's regional settings.
     static Zahlenformat systemZahlenformat();
