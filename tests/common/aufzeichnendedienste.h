@@ -81,3 +81,16 @@ inline int fensterMitNamen(const QString& name) {
 inline bool keinFensterSichtbar() {
     return sichtbareFenster().isEmpty();
 }
+
+// A control of a window by its name; a missing one ends the test at once.
+template <class T = QWidget> T* element(const QWidget* fenster, const QString& name) {
+    auto* w = fenster->findChild<T*>(name);
+    if (!w)
+        qFatal("Steuerelement fehlt: %s", qPrintable(name));
+    return w;
+}
+
+// The name of the control that has the keyboard focus.
+inline QString fokusName() {
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}

@@ -51,15 +51,10 @@ class TestFehlerpfade : public QObject {
     std::shared_ptr<AufzeichnenderStarter> starter;
 
     template <class T = QWidget> T* el(const QString& name) const {
-        auto* w = form->findChild<T*>(name);
-        if (!w)
-            qFatal("Steuerelement fehlt: %s", qPrintable(name));
-        return w;
+        return element<T>(form.get(), name);
     }
     QLineEdit* feld(int i) const { return el<QLineEdit>(Eingabefelder[i]); }
-    QString fokus() const {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
+    QString fokus() const { return fokusName(); }
 
     // Types the four values as a user does: Enter moves on, the last Enter
     // reaches "&Berechnen". A value longer than an entry box takes can only

@@ -27,17 +27,12 @@ class TestForm1 : public QObject {
     std::unique_ptr<Form1> form;
 
     template <class T = QWidget> T* el(const QString& name) const {
-        auto* w = form->findChild<T*>(name);
-        if (!w)
-            qFatal("Steuerelement fehlt: %s", qPrintable(name));
-        return w;
+        return element<T>(form.get(), name);
     }
     QLineEdit* feld(int i) const { return el<QLineEdit>(Eingabefelder[i]); }
     QPushButton* knopf(const char* name) const { return el<QPushButton>(QLatin1String(name)); }
     QString text(const QString& name) const { return el<QLabel>(name)->text(); }
-    QString fokus() const {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
+    QString fokus() const { return fokusName(); }
     void tippe(int i, const QString& text) {
         feld(i)->setFocus();
         QTest::keyClicks(feld(i), text);

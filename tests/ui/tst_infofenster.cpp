@@ -44,10 +44,7 @@ class TestInfofenster : public QObject {
         return fenster;
     }
     template <class T = QWidget> T* el(const QString& name) const {
-        auto* w = fenster->findChild<T*>(name);
-        if (!w)
-            qFatal("Steuerelement fehlt: %s", qPrintable(name));
-        return w;
+        return element<T>(fenster, name);
     }
     // A click where the user sees the control, sent to the window: the
     // window delivers it to whichever control lies on top there.
