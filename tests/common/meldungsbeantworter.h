@@ -8,13 +8,20 @@
 //   QCOMPARE(boxen.gesehen().at(0).text, "…");
 //
 // Every box that appears is recorded (text, title, icon, buttons, default
-// button, the focus widget before it opened) and answered with the next
-// expected button. A box that nobody expected is recorded with unerwartet =
-// true, closed with its escape or first button so the test cannot hang, and
-// fails the test in the destructor.
+// button) and answered with the next expected button. A box that nobody
+// expected is recorded with unerwartet = true, closed with its escape or first
+// button so the test cannot hang, and fails the test in the destructor.
+//
+// A long walk that meets whatever box comes answers them all instead:
+//
+//   boxen.beantworteAlle([](const GeseheneMeldung& m) { ... });  // OK, or No
+//
+// A box is answered as soon as it is shown (its show event); a timer looks for
+// one as well, in case a box was shown before the answerer existed.
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QList>
 #include <QMessageBox>
 #include <QPointer>
@@ -33,14 +40,16 @@ struct GeseheneMeldung {
     bool unerwartet = false;
 };
 
-class Meldungsbeantworter {
+class Meldungsbeantworter : public QObject {
 public:
     Meldungsbeantworter() {
         timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { pruefe(); });
         timer_.start();
+        qApp->installEventFilter(this);
     }
-    ~Meldungsbeantworter() {
+    ~Meldungsbeantworter() override {
+        qApp->removeEventFilter(this);
         timer_.stop();
         for (const auto& m : gesehen_)
             if (m.unerwartet)
@@ -68,6 +77,14 @@ public:
         erwartet_.append(e);
     }
 
+    // Answer every box that no expectation is left for: Yes/No boxes with No,
+    // all others with OK. The callback, when given, runs while each box is
+    // open.
+    void beantworteAlle(std::function<void(const GeseheneMeldung&)> beiJeder = {}) {
+        alle_ = true;
+        beiJeder_ = std::move(beiJeder);
+    }
+
     const QList<GeseheneMeldung>& gesehen() const { return gesehen_; }
     int offen() const { return int(erwartet_.size()); }
     // Whether the box stayed open after the key or the close attempt.
@@ -81,8 +98,18 @@ private:
         bool schliessen = false;
     };
 
-    void pruefe() {
-        QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QMessageBox*>(objekt))
+                // Answered from the box's own event loop, once it runs.
+                QMetaObject::invokeMethod(
+                    this, [this, box = QPointer<QMessageBox>(box)] { pruefe(box); },
+                    Qt::QueuedConnection);
+        return false;
+    }
+
+    void pruefe() { pruefe(qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); }
+    void pruefe(QPointer<QMessageBox> box) {
         if (!box || box == letzte_ || !box->isVisible())
             return;
         letzte_ = box;
@@ -94,6 +121,19 @@ private:
             m.knoepfe.append(box->standardButton(b));
         if (box->defaultButton())
             m.standardknopf = box->standardButton(box->defaultButton());
+        if (erwartet_.isEmpty() && alle_) {
+            gesehen_.append(m);
+            if (beiJeder_)
+                beiJeder_(m);
+            const bool jaNein =
+                m.knoepfe.contains(QMessageBox::Yes) && m.knoepfe.contains(QMessageBox::No);
+            QAbstractButton* b = box->button(jaNein ? QMessageBox::No : QMessageBox::Ok);
+            if (!b)
+                b = box->buttons().value(0);
+            if (b && !box.isNull() && box->isVisible())
+                b->click();
+            return;
+        }
         if (erwartet_.isEmpty()) {
             m.unerwartet = true;
             gesehen_.append(m);
@@ -125,4 +165,6 @@ private:
     QList<Erwartung> erwartet_;
     QList<GeseheneMeldung> gesehen_;
     QList<bool> bliebOffen_;
+    bool alle_ = false;
+    std::function<void(const GeseheneMeldung&)> beiJeder_;
 };

@@ -2,8 +2,7 @@
 // entry box and button is found in its window's accessibility tree with a
 // name (the button's caption, or for an entry box the label above it) and
 // a description (its tooltip).
-#include "aufzeichnendedienste.h"
-#include "main/form1.h"
+#include "testfenster.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -33,29 +32,20 @@ class TestBarrierefrei : public QObject {
     std::unique_ptr<Form1> form;
 
     QWidget* oeffne(const QString& name) {
-        if (name == QLatin1String("Form2")) {
+        if (name == QLatin1String("Form2"))
             form->Command4_Click();
-            return form->form2();
-        }
-        if (name == QLatin1String("Form3")) {
+        else if (name == QLatin1String("Form3"))
             form->Command5_Click();
-            return form->form3();
-        }
-        return form.get();
+        else
+            return form.get();
+        return infofenster(*form, name);
     }
 
 private slots:
-    void init() {
-        form = std::make_unique<Form1>(dienste.dienste());
-        form->Form_Load();
-    }
+    void init() { QVERIFY(oeffneHauptfenster(form, dienste.dienste())); }
     void cleanup() {
-        if (form->form2())
-            form->form2()->close();
-        if (form->form3())
-            form->form3()->close();
-        form.reset();
-        QTRY_VERIFY(keinFensterSichtbar());
+        schliesseHauptfenster(form);
+        pruefeAufgeraeumt();
     }
 
     void everyInputControlHasNameAndDescription_data() {
@@ -75,9 +65,8 @@ private slots:
         zeile("Form1", "tfNachfüllmenge", "Label3", feld);
         zeile("Form1", "tfSollkonzentration", "Label5(1)", feld);
         zeile("Form1", "tfIstkonzentration", "Label5(0)", feld);
-        for (const char* knopf : {"Command1", "Command2", "Command3", "Command4", "Command5",
-                                  "Command6", "Command7", "Command8"})
-            zeile("Form1", knopf, knopf, QAccessible::Button);
+        for (const QString& knopf : Befehlsknoepfe)
+            zeile("Form1", qPrintable(knopf), qPrintable(knopf), QAccessible::Button);
         // The closing buttons of the information windows have no tooltip but
         // a description of their own.
         zeile("Form2", "Command1", "Command1", QAccessible::Button, false);

@@ -6,8 +6,8 @@
 // stoppedPrinterIsReported stops that printer for a moment (cupsdisable).
 // missingPrinterIsReported runs with CUPS_SERVER pointing nowhere, so that no
 // printer exists (CTest entry tst_drucken_ohne_drucker).
-#include "main/form1.h"
 #include "meldungsbeantworter.h"
+#include "testfenster.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -26,7 +26,6 @@
 #include <pwd.h>
 #include <unistd.h>
 
-using dosalix::Zahlenformat;
 using dosalix::ui::Form1;
 using dosalix::ui::Plattformdienste;
 
@@ -103,22 +102,18 @@ class TestDrucken : public QObject {
 
     std::unique_ptr<Form1> form;
 
-    QPushButton* drucken() const { return form->findChild<QPushButton*>("Command7"); }
-    QLineEdit* behaelter() const { return form->findChild<QLineEdit*>("tfBehälter"); }
+    QPushButton* drucken() const { return element<QPushButton>(form.get(), "Command7"); }
+    QLineEdit* behaelter() const { return element<QLineEdit>(form.get(), "tfBehälter"); }
 
 private slots:
     void init() {
         // The production services, as the program uses them.
-        form = std::make_unique<Form1>(Plattformdienste::standard(), Zahlenformat{",", "."});
-        form->Form_Load();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(oeffneHauptfenster(form, Plattformdienste::standard(), DeutschesFormat));
         QTest::keyClicks(behaelter(), QStringLiteral("120"));
     }
     void cleanup() {
-        form.reset();
-        QTRY_VERIFY(std::ranges::none_of(QApplication::topLevelWidgets(),
-                                         [](QWidget* w) { return w->isVisible(); }));
+        schliesseHauptfenster(form);
+        pruefeAufgeraeumt();
     }
 
     void printWritesWindowToPdf() {

@@ -5,24 +5,17 @@
 // The test runs with CUPS_SERVER pointing at a socket that does not exist
 // (see CMakeLists.txt), so the real printer service finds no printer and no
 // row can print on paper by mistake.
-#include <QApplication>
+#include "meldungsbeantworter.h"
+#include "testfenster.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinterInfo>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
 
-#include "aufzeichnendedienste.h"
-#include "meldungsbeantworter.h"
-
-#ifndef Q_MOC_RUN
-#include "main/form1.h"
-#endif
-
-using dosalix::Zahlenformat;
 using dosalix::ui::Form1;
 using dosalix::ui::Plattformdienste;
 
@@ -77,10 +70,8 @@ private slots:
         starter->gelingt = false;
     }
     void cleanup() {
-        form.reset();
-        QTRY_VERIFY(std::none_of(QApplication::topLevelWidgets().cbegin(),
-                                 QApplication::topLevelWidgets().cend(),
-                                 [](QWidget* w) { return w->isVisible(); }));
+        schliesseHauptfenster(form);
+        pruefeAufgeraeumt();
     }
 
     void everyFaultEndsInGermanMessageAndTheWindowGoesOn_data() {
@@ -146,16 +137,11 @@ private slots:
                                              "versuchen Sie es erneut.");
             dienste.drucker = drucker;
         }
-        form = std::make_unique<Form1>(dienste, Zahlenformat{",", "."});
-        form->Form_Load();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(oeffneHauptfenster(form, dienste, DeutschesFormat));
 
         if (!eingaben.isEmpty())
             tippeEin(eingaben);
-        QStringList ergebnisseVorher;
-        for (const char* e : {"Konzentration", "Menge", "Wasser", "Konzentrat", "Dauer"})
-            ergebnisseVorher << el<QLabel>(e)->text();
+        const QStringList ergebnisseVorher = ergebnisse(form.get());
 
         {
             Meldungsbeantworter boxen;
@@ -175,10 +161,7 @@ private slots:
         QVERIFY(form->isVisible());
         QTRY_VERIFY(form->isActiveWindow());
         QCOMPARE(fokus(), fokusDanach);
-        QStringList ergebnisseNachher;
-        for (const char* e : {"Konzentration", "Menge", "Wasser", "Konzentrat", "Dauer"})
-            ergebnisseNachher << el<QLabel>(e)->text();
-        QCOMPARE(ergebnisseNachher, ergebnisseVorher);
+        QCOMPARE(ergebnisse(form.get()), ergebnisseVorher);
         if (ausloeser == QLatin1String("Command1")) {
             // Validation had passed before the calculation failed.
             QCOMPARE(form->rechenwerte().Berechnet, 1.0f);

@@ -1,8 +1,7 @@
 // The calculator window driven like a user would: keys, clicks, focus, and
 // the real modal message boxes answered from the test.
-#include "aufzeichnendedienste.h"
-#include "main/form1.h"
 #include "meldungsbeantworter.h"
+#include "testfenster.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -11,7 +10,6 @@
 #include <QTest>
 
 using dosalix::Rechenwerte;
-using dosalix::Zahlenformat;
 using dosalix::ui::Form1;
 
 namespace {
@@ -37,12 +35,7 @@ class TestForm1 : public QObject {
         feld(i)->setFocus();
         QTest::keyClicks(feld(i), text);
     }
-    void fuelle(const QStringList& werte) {
-        for (int i = 0; i < 4; ++i) {
-            feld(i)->clear();
-            tippe(i, werte[i]);
-        }
-    }
+    void fuelle(const QStringList& werte) { fuelleEin(form.get(), werte); }
     // Click "&Berechnen" expecting no message box.
     void berechne() { QTest::mouseClick(knopf("Command1"), Qt::LeftButton); }
     bool image1Sichtbar() const { return el("Image1")->geometry().intersects(form->rect()); }
@@ -62,16 +55,10 @@ class TestForm1 : public QObject {
     }
 
 private slots:
-    void init() {
-        form = std::make_unique<Form1>(dienste.dienste(), Zahlenformat{",", "."});
-        form->Form_Load();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { QVERIFY(oeffneHauptfenster(form, dienste.dienste(), DeutschesFormat)); }
     void cleanup() {
-        form.reset();
-        // No window of the program is left open.
-        QTRY_VERIFY(keinFensterSichtbar());
+        schliesseHauptfenster(form);
+        pruefeAufgeraeumt();
     }
 
     void startupShowsNarrowEmptyWindow() {
@@ -344,7 +331,7 @@ private slots:
     }
 
     void firstNarrowLayoutOnDesignWidth() {
-        Form1 neu(dienste.dienste(), Zahlenformat{",", "."});
+        Form1 neu(dienste.dienste(), DeutschesFormat);
         QCOMPARE(neu.width(), 310); // 4650 twips as created
         neu.wendeSchmalesLayoutAn();
         QVERIFY(qAbs(neu.image1LinksTwips() - 3336.71) < 0.01);

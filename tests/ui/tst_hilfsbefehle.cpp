@@ -2,18 +2,16 @@
 // question with every way of answering it, the two information windows and
 // their lifetimes, the web links and printing, with a recording launcher and
 // printer and the real message boxes answered by the test.
-#include "aufzeichnendedienste.h"
 #include "info/form2.h"
 #include "info/form3.h"
-#include "main/form1.h"
 #include "meldungsbeantworter.h"
+#include "testfenster.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 
-using dosalix::Zahlenformat;
 using dosalix::ui::Form1;
 
 namespace {
@@ -44,25 +42,11 @@ class TestHilfsbefehle : public QObject {
     std::unique_ptr<Form1> form;
 
     QPushButton* knopf(const char* name) const {
-        auto* k = form->findChild<QPushButton*>(QLatin1String(name));
-        if (!k)
-            qFatal("Knopf fehlt: %s", name);
-        return k;
+        return element<QPushButton>(form.get(), QLatin1String(name));
     }
-    QLineEdit* behaelter() const {
-        return form->findChild<QLineEdit*>(QStringLiteral("tfBehälter"));
-    }
-    // A click where the user sees the control, delivered by the window.
-    void klicke(const QString& name) {
-        auto* w = form->findChild<QWidget*>(name);
-        QVERIFY2(w, qPrintable(name));
-        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
-                          w->mapTo(form.get(), w->rect().center()));
-    }
-    QWidget* infofenster(const QString& name) const {
-        return name == QLatin1String("Form2") ? static_cast<QWidget*>(form->form2())
-                                              : static_cast<QWidget*>(form->form3());
-    }
+    QLineEdit* behaelter() const { return element<QLineEdit>(form.get(), "tfBehälter"); }
+    void klicke(const QString& name) { klickeSichtbar(form.get(), name); }
+    QWidget* infofenster(const QString& name) const { return ::infofenster(*form, name); }
     // Opens both information windows through their buttons and goes back to
     // the main window.
     void oeffneBeide() {
@@ -81,19 +65,13 @@ class TestHilfsbefehle : public QObject {
 private slots:
     void init() {
         dienste = Testdienste{};
-        form = std::make_unique<Form1>(dienste.dienste(), Zahlenformat{",", "."});
-        form->Form_Load();
-        aktiviereHauptfenster();
+        QVERIFY(oeffneHauptfenster(form, dienste.dienste(), DeutschesFormat));
         // Something typed, to see that the commands leave it alone.
         QTest::keyClicks(behaelter(), QStringLiteral("120"));
     }
     void cleanup() {
-        for (QWidget* w : {infofenster("Form2"), infofenster("Form3")})
-            if (w)
-                w->close();
-        form.reset();
-        QTRY_VERIFY(sichtbareFenster().isEmpty());
-        QTRY_COMPARE(fensterMitNamen("Form2") + fensterMitNamen("Form3"), 0);
+        schliesseHauptfenster(form);
+        pruefeAufgeraeumt();
     }
 
     // ---- Information windows ------------------------------------------------

@@ -1,11 +1,11 @@
 // The imprint window and the device information window on their own: built
 // from their layouts, keyboard and mouse as a user drives them, the web links
 // through a recording launcher, and real message boxes answered by the test.
-#include "aufzeichnendedienste.h"
 #include "info/form2.h"
 #include "info/form3.h"
 #include "meldungsbeantworter.h"
 #include "steuerelemente.h"
+#include "testfenster.h"
 
 #include <QFile>
 #include <QLabel>
@@ -46,15 +46,7 @@ class TestInfofenster : public QObject {
     template <class T = QWidget> T* el(const QString& name) const {
         return element<T>(fenster, name);
     }
-    // A click where the user sees the control, sent to the window: the
-    // window delivers it to whichever control lies on top there.
-    void klicke(const QString& name) {
-        QWidget* w = el(name);
-        klickeBei(w->mapTo(fenster.data(), w->rect().center()));
-    }
-    void klickeBei(QPoint stelle) {
-        QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {}, stelle);
-    }
+    void klicke(const QString& name) { klickeSichtbar(fenster, name); }
     static void fensterspalte() { QTest::addColumn<QString>("form"); }
 
 private slots:
@@ -65,9 +57,7 @@ private slots:
     void cleanup() {
         if (fenster)
             fenster->close();
-        // Every window of the program is closed and destroyed.
-        QTRY_VERIFY(sichtbareFenster().isEmpty());
-        QTRY_COMPARE(fensterMitNamen("Form2") + fensterMitNamen("Form3"), 0);
+        pruefeAufgeraeumt();
     }
 
     // ---- Building ------------------------------------------------------
@@ -375,7 +365,7 @@ private slots:
 
         oeffne(form);
         if (element == QLatin1String("Shape1")) // the white ground beside the controls
-            klickeBei(form == QLatin1String("Form2") ? QPoint(5, 215) : QPoint(590, 5));
+            klickeBei(fenster, form == QLatin1String("Form2") ? QPoint(5, 215) : QPoint(590, 5));
         else
             klicke(element);
         QApplication::processEvents();

@@ -2,30 +2,23 @@
 // grouping characters of QLocale::system() when reading the entry boxes, the
 // decimal separator when showing the results. CTest runs this program once per locale (LC_ALL in
 // its environment); the rows of that locale apply.
-#include "aufzeichnendedienste.h"
-#include "main/form1.h"
 #include "meldungsbeantworter.h"
+#include "testfenster.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
 
 using dosalix::ui::Form1;
+using dosalix::ui::Plattformdienste;
 
 namespace {
-
-const QStringList Eingaben = {"tfBehälter", "tfNachfüllmenge", "tfSollkonzentration",
-                              "tfIstkonzentration"};
-const QStringList Ergebnisse = {"Konzentration", "Menge", "Konzentrat", "Wasser", "Dauer"};
 
 struct Fall {
     const char* locale; // QLocale::name() of the regional settings
     const char* name;
     QStringList eingaben;   // V, N, S, I as typed
-    QStringList ergebnisse; // Konzentration, Menge, Konzentrat, Wasser, Dauer as shown
+    QStringList ergebnisse; // Konzentration, Menge, Wasser, Konzentrat, Dauer as shown
 };
 
 // (100 * 5 - 87.5 * 4) / 12.5 = 12 %; 1.5 L concentrate, 11 L water;
@@ -38,24 +31,24 @@ const Fall Faelle[] = {
     {"de_DE",
      "Nachfüllmenge mit Komma",
      {"100", "12,5", "5", "4"},
-     {"12", "12", "1,5", "11", "0,8"}},
+     {"12", "12", "11", "1,5", "0,8"}},
     {"de_DE",
      "Sollkonzentration mit Komma",
      {"200", "20", "4,8", "4"},
-     {"12", "20", "2,4", "17,6", "1,2"}},
+     {"12", "20", "17,6", "2,4", "1,2"}},
     {"de_DE",
      "Behälter mit Tausenderpunkt",
      {"1.000", "100", "5", "4"},
-     {"14", "100", "14", "86", "6,2"}},
-    {"en_US", "refill with a point", {"100", "12.5", "5", "4"}, {"12", "12", "1.5", "11", "0.8"}},
+     {"14", "100", "86", "14", "6,2"}},
+    {"en_US", "refill with a point", {"100", "12.5", "5", "4"}, {"12", "12", "11", "1.5", "0.8"}},
     {"en_US",
      "target concentration with a point",
      {"200", "20", "4.8", "4"},
-     {"12", "20", "2.4", "17.6", "1.2"}},
+     {"12", "20", "17.6", "2.4", "1.2"}},
     {"en_US",
      "tank with a thousands comma",
      {"1,000", "100", "5", "4"},
-     {"14", "100", "14", "86", "6.2"}},
+     {"14", "100", "86", "14", "6.2"}},
 };
 
 // The locale CTest asked for, e.g. "de_DE" from LC_ALL=de_DE.UTF-8.
@@ -68,6 +61,8 @@ QString angefordert() {
 class TestLocale : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<Form1> form;
+
 private slots:
     void initTestCase() {
         // Without the locale on the machine Qt falls back to "C" silently.
@@ -77,37 +72,30 @@ private slots:
                                 .arg(angefordert())));
     }
 
-    void cleanup() { QTRY_VERIFY(keinFensterSichtbar()); }
+    void cleanup() {
+        schliesseHauptfenster(form);
+        pruefeAufgeraeumt();
+    }
 
     void typedNumbersAndResultsUseTheLocalesSeparators_data() {
         QTest::addColumn<QStringList>("eingaben");
-        QTest::addColumn<QStringList>("ergebnisse");
+        QTest::addColumn<QStringList>("gezeigt");
         for (const Fall& f : Faelle)
             if (angefordert() == QLatin1String(f.locale))
                 QTest::newRow(f.name) << f.eingaben << f.ergebnisse;
     }
     void typedNumbersAndResultsUseTheLocalesSeparators() {
         QFETCH(QStringList, eingaben);
-        QFETCH(QStringList, ergebnisse);
+        QFETCH(QStringList, gezeigt);
 
         Meldungsbeantworter boxen; // none expected
-        Form1 form;                // the regional settings' separators, as in main
-        form.Form_Load();
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        // The regional settings' separators, as in main.
+        QVERIFY(oeffneHauptfenster(form, Plattformdienste::standard()));
 
-        for (int i = 0; i < Eingaben.size(); ++i) {
-            auto* feld = form.findChild<QLineEdit*>(Eingaben[i]);
-            QVERIFY(feld);
-            feld->setFocus();
-            QTest::keyClicks(feld, eingaben[i]);
-        }
-        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        fuelleEin(form.get(), eingaben);
+        QTest::mouseClick(element<QPushButton>(form.get(), "Command1"), Qt::LeftButton);
 
-        QStringList gezeigt;
-        for (const QString& name : Ergebnisse)
-            gezeigt << form.findChild<QLabel*>(name)->text();
-        QCOMPARE(gezeigt, ergebnisse);
+        QCOMPARE(ergebnisse(form.get()), gezeigt);
         QVERIFY(boxen.gesehen().isEmpty());
     }
 };

@@ -2,8 +2,8 @@
 // (CTest runs this under xvfb-run). A stand-in for the desktop's URL opener,
 // put first on PATH, writes down the address it is handed instead of starting
 // a browser.
-#include "main/form1.h"
 #include "meldungsbeantworter.h"
+#include "testfenster.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using dosalix::Zahlenformat;
 using dosalix::ui::Form1;
 using dosalix::ui::Plattformdienste;
 
@@ -27,13 +26,6 @@ class TestStarter : public QObject {
         if (!datei.open(QIODevice::ReadOnly | QIODevice::Text))
             return {};
         return QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
-    // A click where the user sees the control, delivered by its window.
-    static void klicke(QWidget* fenster, const QString& name) {
-        QWidget* w = fenster->findChild<QWidget*>(name);
-        QVERIFY2(w, qPrintable(name));
-        QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {},
-                          w->mapTo(fenster, w->rect().center()));
     }
 
 private slots:
@@ -53,18 +45,12 @@ private slots:
     }
     void init() {
         QFile::remove(protokoll);
-        form = std::make_unique<Form1>(Plattformdienste::standard(), Zahlenformat{",", "."});
-        form->Form_Load();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(oeffneHauptfenster(form, Plattformdienste::standard(), DeutschesFormat,
+                                   Warte::BisSichtbar));
     }
     void cleanup() {
-        if (form->form2())
-            form->form2()->close();
-        if (form->form3())
-            form->form3()->close();
-        form.reset();
-        QTRY_VERIFY(std::ranges::none_of(QApplication::topLevelWidgets(),
-                                         [](QWidget* w) { return w->isVisible(); }));
+        schliesseHauptfenster(form);
+        pruefeAufgeraeumt();
     }
 
     void clickOpensAddressInBrowser_data() {
@@ -90,15 +76,13 @@ private slots:
         Meldungsbeantworter boxen; // a failed launch would show one
 
         QWidget* w = form.get();
-        if (fenster == QLatin1String("Form2")) {
-            QTest::mouseClick(form->findChild<QPushButton*>("Command4"), Qt::LeftButton);
-            w = form->form2();
-        } else if (fenster == QLatin1String("Form3")) {
-            QTest::mouseClick(form->findChild<QPushButton*>("Command5"), Qt::LeftButton);
-            w = form->form3();
+        if (fenster != QLatin1String("Form1")) {
+            const char* knopf = fenster == QLatin1String("Form2") ? "Command4" : "Command5";
+            QTest::mouseClick(::element<QPushButton>(form.get(), knopf), Qt::LeftButton);
+            w = infofenster(*form, fenster);
         }
         QVERIFY(w && QTest::qWaitForWindowExposed(w));
-        klicke(w, element);
+        klickeSichtbar(w, element);
 
         QTRY_COMPARE_WITH_TIMEOUT(geoeffnet(), QStringList{adresse}, 20000);
         QVERIFY(w->isVisible());

@@ -1,0 +1,153 @@
+#pragma once
+
+// The window tests' scaffolding: the names of the main window's controls,
+// opening it the way main does, clicking a control where the user sees it,
+// reading the results, and closing every window of the program again.
+//
+//   std::unique_ptr<Form1> form;
+//   void init() { QVERIFY(oeffneHauptfenster(form, dienste.dienste(), DeutschesFormat)); }
+//   void cleanup() { schliesseHauptfenster(form); pruefeAufgeraeumt(); }
+
+#include "aufzeichnendedienste.h"
+
+// moc cannot read the umlaut identifiers of the window's header.
+#ifndef Q_MOC_RUN
+#include "main/form1.h"
+#endif
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+
+#include <algorithm>
+#include <memory>
+
+// The main window's entry boxes in their order, its result labels and its
+// buttons.
+inline const QStringList Eingabefelder = {"tfBehälter", "tfNachfüllmenge", "tfSollkonzentration",
+                                          "tfIstkonzentration"};
+inline const QStringList Ergebnisfelder = {"Konzentration", "Menge", "Wasser", "Konzentrat",
+                                           "Dauer"};
+inline const QStringList Befehlsknoepfe = {"Command1", "Command2", "Command3", "Command4",
+                                           "Command5", "Command6", "Command7", "Command8"};
+
+// German separators, whatever the machine's regional settings are.
+inline const dosalix::Zahlenformat DeutschesFormat{",", "."};
+
+// The program's visible top-level windows, by objectName.
+inline QStringList sichtbareFenster() {
+    QStringList namen;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            namen << w->objectName();
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+// Top-level windows that still exist (closed ones are deleted later).
+inline int fensterMitNamen(const QString& name) {
+    const QWidgetList alle = QApplication::topLevelWidgets();
+    return int(std::count_if(alle.cbegin(), alle.cend(),
+                             [&](QWidget* w) { return w->objectName() == name; }));
+}
+
+// No window of the program is left on the screen.
+inline bool keinFensterSichtbar() {
+    return sichtbareFenster().isEmpty();
+}
+
+// A control of a window by its name; a missing one ends the test at once.
+template <class T = QWidget> T* element(const QWidget* fenster, const QString& name) {
+    auto* w = fenster->findChild<T*>(name);
+    if (!w)
+        qFatal("Steuerelement fehlt: %s", qPrintable(name));
+    return w;
+}
+
+// The name of the control that has the keyboard focus.
+inline QString fokusName() {
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+// How far opening waits: until the window is active (takes the keyboard), or
+// only until it is on the screen (an X server without a window manager need
+// not activate it).
+enum class Warte { BisAktiv, BisSichtbar };
+
+// Creates the main window with the given services and separators and starts
+// it up as main does; false when it did not come up in time.
+[[nodiscard]] inline bool oeffneHauptfenster(
+    std::unique_ptr<dosalix::ui::Form1>& form,
+    dosalix::ui::Plattformdienste dienste = dosalix::ui::Plattformdienste::standard(),
+    dosalix::Zahlenformat format = dosalix::ui::Form1::systemZahlenformat(),
+    Warte warte = Warte::BisAktiv) {
+    form = std::make_unique<dosalix::ui::Form1>(std::move(dienste), std::move(format));
+    form->Form_Load();
+    if (warte == Warte::BisSichtbar)
+        return QTest::qWaitForWindowExposed(form.get());
+    form->activateWindow();
+    return QTest::qWaitForWindowActive(form.get());
+}
+
+// The open information window of that name ("Form2", "Form3"), or null.
+inline QWidget* infofenster(const dosalix::ui::Form1& form, const QString& name) {
+    if (name == QLatin1String("Form2"))
+        return form.form2();
+    if (name == QLatin1String("Form3"))
+        return form.form3();
+    return nullptr;
+}
+
+// Closes the information windows that are open.
+inline void schliesseInfofenster(const dosalix::ui::Form1& form) {
+    for (const char* name : {"Form2", "Form3"})
+        if (QWidget* w = infofenster(form, QLatin1String(name)))
+            w->close();
+}
+
+// Closes the information windows and destroys the main window.
+inline void schliesseHauptfenster(std::unique_ptr<dosalix::ui::Form1>& form) {
+    if (form)
+        schliesseInfofenster(*form);
+    form.reset();
+}
+
+// Every window of the program is off the screen and the information windows
+// are destroyed (they delete themselves on close, a moment later).
+inline void pruefeAufgeraeumt() {
+    QTRY_VERIFY(keinFensterSichtbar());
+    QTRY_COMPARE(fensterMitNamen("Form2") + fensterMitNamen("Form3"), 0);
+}
+
+// A click at a point of a window, delivered by the window system: the window
+// hands it to whichever control lies on top there.
+inline void klickeBei(QWidget* fenster, QPoint stelle) {
+    QTest::mouseClick(fenster->windowHandle(), Qt::LeftButton, {}, stelle);
+}
+
+// A click where the user sees the control: the middle of its rectangle.
+inline void klickeSichtbar(QWidget* fenster, const QString& name) {
+    QWidget* w = element(fenster, name);
+    klickeBei(fenster, w->mapTo(fenster, w->rect().center()));
+}
+
+// Types the four values into the entry boxes, each replacing what was there.
+inline void fuelleEin(const QWidget* form, const QStringList& werte) {
+    for (int i = 0; i < Eingabefelder.size(); ++i) {
+        auto* feld = element<QLineEdit>(form, Eingabefelder[i]);
+        feld->clear();
+        feld->setFocus();
+        QTest::keyClicks(feld, werte.value(i));
+    }
+}
+
+// The captions of the result labels, in the order of Ergebnisfelder.
+inline QStringList ergebnisse(const QWidget* form) {
+    QStringList texte;
+    for (const QString& name : Ergebnisfelder)
+        texte << element<QLabel>(form, name)->text();
+    return texte;
+}
