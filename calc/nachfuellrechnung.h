@@ -3,21 +3,15 @@
 // moc cannot read the umlaut identifiers below and needs nothing from them.
 #ifndef Q_MOC_RUN
 
+#include "farbwert.h"
 #include "rechenwerte.h"
 #include "zahlentext.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace dosalix {
-
-// A colour value: with the top bit set, 0x80000000 + n names system colour n;
-// otherwise 0x00BBGGRR.
-using Farbwert = std::uint32_t;
-inline constexpr Farbwert Warnrot = 255;                   // pure red
-inline constexpr Farbwert Schaltflaechentext = 0x80000012; // system colour for button text
 
 enum class Eingabefeld { Behälter, Nachfüllmenge, Sollkonzentration, Istkonzentration };
 enum class Ergebnisfeld { Konzentration, Menge, Wasser, Konzentrat, Dauer };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nachfuellrechnung.h"
+#include "farbwert.h"
 
 #include <QColor>
 #include <QPalette>
@@ -26,8 +26,5 @@ inline QColor farbeAus(Farbwert wert, const QPalette& palette) {
     }
     return QColor(int(wert & 0xFF), int((wert >> 8) & 0xFF), int((wert >> 16) & 0xFF));
 }
-
-inline constexpr Farbwert Fenstertext = 0x80000008;
-inline constexpr Farbwert Gruen = 0x008000; // red 0, green 128, blue 0
 
 } // namespace dosalix::ui

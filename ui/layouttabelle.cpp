@@ -10,6 +10,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace dosalix::ui {
 
 QString schriftfamilie() {
@@ -44,6 +48,8 @@ static QFont schriftAus(const Schrift& schrift) {
 void setzeGeometrie(QWidget* element, double links, double oben, double breite, double hoehe) {
     element->setGeometry(pixel(links), pixel(oben), pixel(breite), pixel(hoehe));
 }
+
+namespace {
 
 QWidget* baueSteuerelement(QWidget* fenster, const Zeile& z) {
     QWidget* element = nullptr;
@@ -106,27 +112,38 @@ QWidget* baueSteuerelement(QWidget* fenster, const Zeile& z) {
     } else {
         setzeGeometrie(element, z.links, z.oben, z.breite, z.hoehe);
     }
+    element->setFocusPolicy(z.tabindex == KeinTab ? Qt::NoFocus : Qt::StrongFocus);
     if (z.art == Art::Eingabefeld || z.art == Art::Knopf) {
-        element->setFocusPolicy(Qt::StrongFocus);
-        const QString beschreibung = QString::fromUtf8(z.tooltip);
-        element->setAccessibleDescription(beschreibung);
+        element->setAccessibleDescription(QString::fromUtf8(z.tooltip));
         if (z.art == Art::Knopf)
             element->setAccessibleName(QString(text).remove(QLatin1Char('&')));
-    } else {
-        element->setFocusPolicy(Qt::NoFocus);
     }
     return element;
 }
 
-void richteFensterEin(QWidget* fenster, const QString& name, const QString& titel,
-                      double clientBreite, double clientHoehe) {
-    fenster->setObjectName(name);
-    fenster->setWindowTitle(titel);
+} // namespace
+
+void baueFenster(QWidget* fenster, const Fensterlayout& layout) {
+    // Fixed frame, title, icon and only a close button in the title bar.
+    fenster->setObjectName(QString::fromUtf8(layout.name));
+    fenster->setWindowTitle(QString::fromUtf8(layout.titel));
     fenster->setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint |
                             Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowCloseButtonHint);
     fenster->setWindowIcon(QIcon(QStringLiteral(":/bilder/icon.png")));
-    fenster->setFixedSize(pixel(clientBreite), pixel(clientHoehe));
+    fenster->setFixedSize(pixel(layout.clientBreite), pixel(layout.clientHoehe));
+
+    // Created from back to front: each control lies above those made before it.
+    std::vector<std::pair<int, QWidget*>> tabfolge;
+    const auto& zeilen = layout.steuerelemente;
+    for (auto it = zeilen.rbegin(); it != zeilen.rend(); ++it) {
+        QWidget* element = baueSteuerelement(fenster, *it);
+        if (it->tabindex != KeinTab)
+            tabfolge.emplace_back(it->tabindex, element);
+    }
+    std::ranges::stable_sort(tabfolge, {}, &std::pair<int, QWidget*>::first);
+    for (std::size_t i = 1; i < tabfolge.size(); ++i)
+        QWidget::setTabOrder(tabfolge[i - 1].second, tabfolge[i].second);
 }
 
 } // namespace dosalix::ui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "nachfuellrechnung.h"
+#include "farbwert.h"
 
 #include <QString>
 
@@ -38,22 +38,35 @@ inline constexpr Schrift Fett{8.25, true};
 
 inline constexpr Farbwert Knopftext = Schaltflaechentext;
 
+// The tab index of a control that takes no focus.
+inline constexpr int KeinTab = -1;
+
 // One control of a window's layout, as the layout tables give it. Positions and
 // sizes in twips.
 struct Zeile {
     const char* name;
     Art art;
     int links, oben, breite, hoehe;
-    int tabindex = -1;     // -1: takes no focus and has no tab index
-    const char* text = ""; // caption, or the picture's resource path
+    int tabindex = KeinTab; // place in the tab order; only controls with one take the focus
+    const char* text = "";  // caption, or the picture's resource path
     Schrift schrift = Normal;
     Farbwert farbe = Knopftext; // text colour of labels
     const char* tooltip = "";
 };
 
-// Creates the control of a row as a child of the window, with its objectName,
-// place, font, colour and tooltip. Later rows lie above earlier ones.
-QWidget* baueSteuerelement(QWidget* fenster, const Zeile& zeile);
+// A window as its layout table gives it: name, title, client size in twips at
+// creation, and the controls from front to back.
+struct Fensterlayout {
+    const char* name;
+    const char* titel;
+    double clientBreite, clientHoehe;
+    std::span<const Zeile> steuerelemente;
+};
+
+// Sets the window up (fixed frame, title, icon, client size) and builds its
+// controls: each one lies above the rows after it, and the Tab key visits the
+// controls that have a tab index in the order of their indices.
+void baueFenster(QWidget* fenster, const Fensterlayout& layout);
 
 // Moves and sizes a control to a twips rectangle.
 void setzeGeometrie(QWidget* element, double links, double oben, double breite, double hoehe);
@@ -61,9 +74,5 @@ void setzeGeometrie(QWidget* element, double links, double oben, double breite, 
 // Loads Tahoma once (Debian's fonts-wine ships it outside fontconfig's path);
 // returns the family to use, a sans-serif face when Tahoma is missing.
 QString schriftfamilie();
-
-// Fixed frame, a title, the window icon and only a close button in the title bar.
-void richteFensterEin(QWidget* fenster, const QString& name, const QString& titel,
-                      double clientBreite, double clientHoehe);
 
 } // namespace dosalix::ui

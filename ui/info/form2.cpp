@@ -35,17 +35,19 @@ std::array<Zeile, 12> impressumLayout() {
     static const Adresse adresse;
     return {{
         {"Command1", Art::Knopf, 4680, 2640, 1095, 375, 0, "Schließen", Fett},
-        {"Image1", Art::Bild, 4800, 240, 1095, 1095, -1, ":/bilder/logo.jpg", Normal, Knopftext,
-         LogoTooltip},
-        {"Label8", Art::Beschriftung, 480, 2760, 735, 255, 8, "Internet:"},
-        {"Label7", Art::Beschriftung, 1200, 2760, 2535, 255, 7, hersteller::Webhost, Normal, Gruen},
-        {"Label6", Art::Beschriftung, 480, 2520, 3255, 255, 6, adresse.mail.c_str()},
-        {"Label5", Art::Beschriftung, 480, 2280, 3255, 255, 5, adresse.telefax.c_str()},
-        {"Label4", Art::Beschriftung, 480, 2040, 3255, 255, 4, adresse.telefon.c_str()},
-        {"Label3", Art::Beschriftung, 480, 1800, 3255, 255, 3, adresse.postleitzahlOrt.c_str()},
-        {"Label2", Art::Beschriftung, 480, 1560, 3255, 255, 2, hersteller::Strasse},
-        {"Label1", Art::Beschriftung, 480, 1320, 3255, 255, 1, hersteller::Firma},
-        {"Image4", Art::BildOriginal, 120, 480, 4410, 750, -1, ":/bilder/impressum.gif"},
+        {"Image1", Art::Bild, 4800, 240, 1095, 1095, KeinTab, ":/bilder/logo.jpg", Normal,
+         Knopftext, LogoTooltip},
+        {"Label8", Art::Beschriftung, 480, 2760, 735, 255, KeinTab, "Internet:"},
+        {"Label7", Art::Beschriftung, 1200, 2760, 2535, 255, KeinTab, hersteller::Webhost, Normal,
+         Gruen},
+        {"Label6", Art::Beschriftung, 480, 2520, 3255, 255, KeinTab, adresse.mail.c_str()},
+        {"Label5", Art::Beschriftung, 480, 2280, 3255, 255, KeinTab, adresse.telefax.c_str()},
+        {"Label4", Art::Beschriftung, 480, 2040, 3255, 255, KeinTab, adresse.telefon.c_str()},
+        {"Label3", Art::Beschriftung, 480, 1800, 3255, 255, KeinTab,
+         adresse.postleitzahlOrt.c_str()},
+        {"Label2", Art::Beschriftung, 480, 1560, 3255, 255, KeinTab, hersteller::Strasse},
+        {"Label1", Art::Beschriftung, 480, 1320, 3255, 255, KeinTab, hersteller::Firma},
+        {"Image4", Art::BildOriginal, 120, 480, 4410, 750, KeinTab, ":/bilder/impressum.gif"},
         {"Shape1", Art::Rechteck, 0, 0, 6135, 3375},
     }};
 }
@@ -54,10 +56,8 @@ std::array<Zeile, 12> impressumLayout() {
 
 Form2::Form2(Plattformdienste dienste) : QWidget(nullptr), dienste_(std::move(dienste)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    richteFensterEin(this, QStringLiteral("Form2"), QStringLiteral("Impressum"), ClientBreite,
-                     ClientHoehe);
     const auto tabelle = impressumLayout();
-    info::baueVonHintenNachVorn(this, tabelle);
+    baueFenster(this, {"Form2", "Impressum", ClientBreite, ClientHoehe, tabelle});
 
     auto* Command1 = findChild<QPushButton*>(QStringLiteral("Command1"));
     auto* Image1 = findChild<Bild*>(QStringLiteral("Image1"));

@@ -23,18 +23,22 @@ constexpr Schrift Ueberschrift{48, true, true};
 // order on the screen.
 constexpr Zeile Layout[] = {
     {"Command1", Art::Knopf, 6360, 5280, 2415, 375, 0, "Schließen", Fett},
-    {"Label2(5)", Art::Beschriftung, 6360, 4680, 2535, 255, 7, "- Automatische Abschaltung", Liste},
-    {"Image1", Art::Bild, 6600, 240, 2085, 1815, -1, ":/bilder/logo.jpg", Normal, Knopftext,
+    {"Label2(5)", Art::Beschriftung, 6360, 4680, 2535, 255, KeinTab, "- Automatische Abschaltung",
+     Liste},
+    {"Image1", Art::Bild, 6600, 240, 2085, 1815, KeinTab, ":/bilder/logo.jpg", Normal, Knopftext,
      "Für mehr Details zu unseren Produkten, bitte auf das Logo klicken."},
-    {"Label2(4)", Art::Beschriftung, 6360, 4320, 2295, 255, 6, "- Flexible Schlauchlängen", Liste},
-    {"Label2(3)", Art::Beschriftung, 6360, 3960, 2295, 255, 5, "- Erkennt leere Gebinde", Liste},
-    {"Label2(2)", Art::Beschriftung, 6360, 3240, 2175, 255, 4, "- Vollelektronisch", Liste},
-    {"Label2(1)", Art::Beschriftung, 6360, 3600, 2295, 255, 3, "- Exaktes Mischergebnis", Liste},
-    {"Label2(0)", Art::Beschriftung, 6360, 2400, 2415, 975, 2,
+    {"Label2(4)", Art::Beschriftung, 6360, 4320, 2295, 255, KeinTab, "- Flexible Schlauchlängen",
+     Liste},
+    {"Label2(3)", Art::Beschriftung, 6360, 3960, 2295, 255, KeinTab, "- Erkennt leere Gebinde",
+     Liste},
+    {"Label2(2)", Art::Beschriftung, 6360, 3240, 2175, 255, KeinTab, "- Vollelektronisch", Liste},
+    {"Label2(1)", Art::Beschriftung, 6360, 3600, 2295, 255, KeinTab, "- Exaktes Mischergebnis",
+     Liste},
+    {"Label2(0)", Art::Beschriftung, 6360, 2400, 2415, 975, KeinTab,
      "Mischgerät zum Anmischen von Kühlschmierstoffen:", ListeFett},
-    {"Label1", Art::Beschriftung, 360, 120, 4575, 1335, 1, "Korvex 3", Ueberschrift, Gruen,
+    {"Label1", Art::Beschriftung, 360, 120, 4575, 1335, KeinTab, "Korvex 3", Ueberschrift, Gruen,
      "Für mehr Details zum Korvex bitte auf das Bild klicken!"},
-    {"Image3", Art::Bild, 120, 1440, 5985, 4200, -1, ":/bilder/korvex.jpg", Normal, Knopftext,
+    {"Image3", Art::Bild, 120, 1440, 5985, 4200, KeinTab, ":/bilder/korvex.jpg", Normal, Knopftext,
      "Das Mischgerät Korvex: Klicken um zur Herstellerseite zu gelangen."},
     {"Shape1", Art::Rechteck, -240, -120, 9255, 6375},
 };
@@ -43,9 +47,7 @@ constexpr Zeile Layout[] = {
 
 Form3::Form3(Plattformdienste dienste) : QWidget(nullptr), dienste_(std::move(dienste)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    richteFensterEin(this, QStringLiteral("Form3"), QStringLiteral("Info - Mischgerät Korvex"),
-                     ClientBreite, ClientHoehe);
-    info::baueVonHintenNachVorn(this, Layout);
+    baueFenster(this, {"Form3", "Info - Mischgerät Korvex", ClientBreite, ClientHoehe, Layout});
 
     auto* Command1 = findChild<QPushButton*>(QStringLiteral("Command1"));
     auto* Image1 = findChild<Bild*>(QStringLiteral("Image1"));

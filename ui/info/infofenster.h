@@ -10,17 +10,8 @@
 #include <QWidget>
 
 #include <functional>
-#include <span>
 
 namespace dosalix::ui::info {
-
-// Builds the controls of a layout table that lists them from front to back:
-// they are created back to front, so each one lies above those before it and
-// the first row ends up in front.
-inline void baueVonHintenNachVorn(QWidget* fenster, std::span<const Zeile> tabelle) {
-    for (auto it = tabelle.rbegin(); it != tabelle.rend(); ++it)
-        baueSteuerelement(fenster, *it);
-}
 
 // Makes a control that has no click of its own (a label) clickable: a left
 // click that is released over the control runs the action.

@@ -71,36 +71,12 @@ Zahlenformat Form1::systemZahlenformat() {
 
 Form1::Form1(Plattformdienste dienste, Zahlenformat format)
     : QWidget(nullptr), dienste_(std::move(dienste)), format_(std::move(format)) {
-    richteFensterEin(this, QStringLiteral("Form1"), QString::fromUtf8(form1::Titel),
-                     form1::ClientBreiteBeimErstellen, form1::ClientHoehe);
-    baueSteuerelemente();
+    baueFenster(this, form1::Layout);
+    findeSteuerelemente();
     verbindeEreignisse();
 }
 
-void Form1::baueSteuerelemente() {
-    for (const auto& z : form1::Zeichnungen)
-        baueSteuerelement(this, z);
-    for (const auto& z : form1::Beschriftungen)
-        baueSteuerelement(this, z);
-    // Drawing order: raising the drawn elements from back to front leaves them
-    // in the designed order; the entry boxes and buttons come above them all.
-    for (auto it = std::rbegin(form1::Zeichenreihenfolge);
-         it != std::rend(form1::Zeichenreihenfolge); ++it)
-        finde<QWidget>(this, *it)->raise();
-
-    QWidget* vorher = nullptr;
-    for (const auto& z : form1::Eingabefelder) {
-        QWidget* feld = baueSteuerelement(this, z);
-        if (vorher)
-            setTabOrder(vorher, feld);
-        vorher = feld;
-    }
-    for (const auto& z : form1::Knoepfe) {
-        QWidget* knopf = baueSteuerelement(this, z);
-        setTabOrder(vorher, knopf);
-        vorher = knopf;
-    }
-
+void Form1::findeSteuerelemente() {
     tfBehälter = finde<QLineEdit>(this, "tfBehälter");
     tfNachfüllmenge = finde<QLineEdit>(this, "tfNachfüllmenge");
     tfSollkonzentration = finde<QLineEdit>(this, "tfSollkonzentration");
@@ -162,17 +138,11 @@ void Form1::verbindeEreignisse() {
 void Form1::Form_Load() {
     show();
     przLöschen();
-    werte_.Behältervolumen = 0;
-    werte_.Nachfüllmenge = 0;
-    werte_.Sollkonzentration = 0;
-    werte_.Istkonzentration = 0;
-    werte_.Zugabekonzentration = 0;
-    werte_.Konzentratmenge = 0;
-    werte_.Wassermenge = 0;
-    werte_.Beendenantwort = 0;
-    werte_.Berechnet = 0;
-    werte_.Eingabefehler = 0;
-    werte_.Anmischdauer = 0;
+    // Every field of the record back to 0 but the device setting, which keeps
+    // what it had (0 in a new window).
+    const float einstellmenge = werte_.Einstellmenge;
+    werte_ = Rechenwerte{};
+    werte_.Einstellmenge = einstellmenge;
     // The reset met the window at its design width and left Image1 slightly off
     // its place; the narrow layout applied once more puts it there.
     wendeSchmalesLayoutAn();

@@ -70,7 +70,7 @@ private:
         double image1Links;
     };
     void wendeLayoutAn(const Layout& layout);
-    void baueSteuerelemente();
+    void findeSteuerelemente();
     void verbindeEreignisse();
 
     // Rechenfenster
