@@ -27,8 +27,8 @@ aus=build-bench
   exit 1
 }
 
-cmake -S . -B "$aus" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$aus" -j"$(nproc)" --target bench_start bench_minimal bench_minimal_druck bench_berechnen >/dev/null
+bash scripts/build.sh "$aus" -DBUILD_TESTING=OFF -DDOSALIX_WERKZEUGE=ON -- \
+  bench_start bench_minimal bench_minimal_druck bench_berechnen >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
 protokoll=$(mktemp)

@@ -1,8 +1,22 @@
 #!/usr/bin/env bash
-# Configures and builds Dosalix in build/ (or the folder given as $1).
+# Configures and builds Dosalix in build/ (or the folder given first).
+#
+#   build.sh [FOLDER] [CMAKE-OPTION...] [-- TARGET...]
+#
+# Without targets it builds everything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build}
 shift || true
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$dir" -j"$(nproc)"
+optionen=()
+while [ $# -gt 0 ] && [ "$1" != -- ]; do
+  optionen+=("$1")
+  shift
+done
+ziele=()
+if [ $# -gt 0 ]; then
+  shift
+  ziele=(--target "$@")
+fi
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${optionen[@]}" >/dev/null
+cmake --build "$dir" -j"$(nproc)" "${ziele[@]}"

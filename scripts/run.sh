@@ -22,29 +22,9 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   XDG_RUNTIME_DIR=$(mktemp -d)
   export XDG_RUNTIME_DIR
 fi
-inner=$(mktemp)
-cat >"$inner" <<'IN'
-#!/usr/bin/env bash
-out=$1
-QT_QPA_PLATFORM=xcb ./build/app/dosalix &
-pid=$!
-id=
-for _ in $(seq 50); do
-  id=$(xwininfo -root -tree 2>/dev/null | grep '"Dosalix  V 2013/1"' | awk '{print $1}' | head -n1)
-  [ -n "$id" ] && break
-  sleep 0.2
-done
-sleep 1
-rc=1
-[ -n "$id" ] && ./build/tools/fensterfoto "$out" "$id" && rc=0
-kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
-exit $rc
-IN
-chmod +x "$inner"
-if xvfb-run -a -s "-screen 0 1024x768x24" "$inner" "$out"; then
+if bash scripts/starte-virtuell.sh --foto "$out" ./build/app/dosalix; then
   echo "Bildschirmfoto gespeichert: $out"
 else
   echo "Das Bildschirmfoto konnte nicht erstellt werden." >&2
-  rm -f "$inner"; exit 1
+  exit 1
 fi
-rm -f "$inner"

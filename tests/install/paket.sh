@@ -2,7 +2,7 @@
 # Builds the Debian package from the build tree, checks its control fields
 # and contents, unpacks it into a scratch root and starts the unpacked
 # program headless: it must come up, paint its window with the logo and the
-# Tahoma face, and say nothing on stderr (starte.sh).
+# Tahoma face, and say nothing on stderr (scripts/starte-virtuell.sh).
 #
 #   paket.sh CPACK BUILD-DIR ID
 set -euo pipefail
@@ -55,5 +55,5 @@ fehlend=$(ldd "$programm" | grep 'not found' || true)
 mkdir -m 700 "$arbeit/laufzeit"
 env -u LD_LIBRARY_PATH -u QT_PLUGIN_PATH -u QT_QPA_PLATFORM \
   XDG_RUNTIME_DIR="$arbeit/laufzeit" LANG=de_DE.UTF-8 \
-  xvfb-run -a -s "-screen 0 1024x768x24" bash "$(dirname "$0")/starte.sh" "$programm" \
+  bash "$(dirname "$0")/../../scripts/starte-virtuell.sh" --still "$programm" \
   >"$arbeit/start.log" 2>&1 || fail "$(cat "$arbeit/start.log")"

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Starts Dosalix on a virtual X display of its own (Xvfb), waits until its main
+# window is on the screen and painted, optionally saves a screenshot of it, and
+# ends it again.
+#
+#   starte-virtuell.sh [--foto BILD.png] [--still] PROGRAMM
+#
+# Painted means: the main window is mapped, the JPEG reader was loaded for the
+# logo, and Tahoma from fonts-wine (when it is on the machine) was opened for
+# the captions.
+#   --foto BILD.png  save a screenshot of the main window (with tools/fensterfoto
+#                    of the build; FENSTERFOTO names another one)
+#   --still          fail when the program wrote anything on stderr
+# Fails when the program ends early or its window is not painted within 20 s.
+set -euo pipefail
+hier=$(cd "$(dirname "$0")" && pwd)
+
+# The main window's title and the virtual screen, here and nowhere else.
+titel='Dosalix  V 2013/1'
+bildschirm=1024x768x24
+tahoma=/usr/share/wine/fonts/tahoma.ttf
+
+foto=
+still=0
+innen=0
+while [ $# -gt 0 ]; do
+  case $1 in
+  --foto) foto=$(realpath -m "$2"); shift 2 ;;
+  --still) still=1; shift ;;
+  --innen) innen=1; shift ;;
+  -*) echo "starte-virtuell: unbekannte Option $1" >&2; exit 2 ;;
+  *) break ;;
+  esac
+done
+[ $# -eq 1 ] || { echo "Aufruf: starte-virtuell.sh [--foto BILD.png] [--still] PROGRAMM" >&2; exit 2; }
+programm=$(realpath "$1")
+
+if [ "$innen" = 0 ]; then
+  # The same script once more, on a display of its own.
+  argumente=(--innen)
+  [ -z "$foto" ] || argumente+=(--foto "$foto")
+  [ "$still" = 0 ] || argumente+=(--still)
+  exec xvfb-run -a -s "-screen 0 $bildschirm" bash "$0" "${argumente[@]}" "$programm"
+fi
+
+fehler=$(mktemp)
+QT_QPA_PLATFORM=xcb "$programm" 2>"$fehler" >/dev/null &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true; rm -f "$fehler"' EXIT
+
+# The X window id of the main window, once it is mapped.
+fenster() {
+  xwininfo -root -tree 2>/dev/null | awk -v t="\"$titel\"" 'index($0, t) { print $1; exit }'
+}
+gemalt() {
+  local karte
+  karte=$(cat "/proc/$pid/maps" 2>/dev/null) || return 1
+  grep -q '/imageformats/libqjpeg\.so' <<<"$karte" || return 1
+  [ ! -f "$tahoma" ] || grep -qF "$tahoma" <<<"$karte" || return 1
+  [ -n "$(fenster)" ]
+}
+for _ in $(seq 200); do
+  if ! kill -0 "$pid" 2>/dev/null; then
+    echo "FEHLER: $(basename "$programm") hat sich beendet: $(cat "$fehler")" >&2
+    exit 1
+  fi
+  gemalt && break
+  sleep 0.1
+done
+if ! gemalt; then
+  echo "FEHLER: kein Hauptfenster mit Logo und Schrift nach 20 s" >&2
+  exit 1
+fi
+
+if [ -n "$foto" ]; then
+  # The frame has been painted; give the X server a moment to show it.
+  sleep 0.3
+  QT_QPA_PLATFORM=xcb "${FENSTERFOTO:-$hier/../build/tools/fensterfoto}" "$foto" "$(fenster)"
+fi
+
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+if [ "$still" = 1 ] && [ -s "$fehler" ]; then
+  echo "FEHLER: Meldungen auf stderr: $(cat "$fehler")" >&2
+  exit 1
+fi
