@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace dosalix {
 
@@ -58,8 +59,9 @@ inline constexpr std::string_view MeldungUeberlauf =
 // reaching the window only through Rechenfenster.
 class Nachfuellrechnung {
 public:
-    Nachfuellrechnung(Rechenwerte& werte, Rechenfenster& fenster, const Zahlenformat& format)
-        : werte_(werte), fenster_(fenster), format_(format) {}
+    // The separators are copied: a calculation may outlive the format it was given.
+    Nachfuellrechnung(Rechenwerte& werte, Rechenfenster& fenster, Zahlenformat format)
+        : werte_(werte), fenster_(fenster), format_(std::move(format)) {}
 
     [[nodiscard]] std::optional<Rechenfehler> przRechnungKonzentration();
     [[nodiscard]] std::optional<Rechenfehler> przRechnungKonzentrat();
@@ -76,7 +78,7 @@ private:
 
     Rechenwerte& werte_;
     Rechenfenster& fenster_;
-    const Zahlenformat& format_;
+    Zahlenformat format_;
 };
 
 } // namespace dosalix

@@ -23,7 +23,7 @@ command -v clang++ >/dev/null || {
 mkdir -p "$aus/korpus" "$aus/funde"
 clang++ -std=c++20 -O1 -g -fno-omit-frame-pointer \
   -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-  -Wall -Wextra -Icalc \
+  -ffp-contract=off -Wall -Wextra -Icalc \
   fuzz/fuzz_zahlentext.cpp calc/zahlentext.cpp -o "$aus/fuzz_zahlentext"
 
 # New inputs go to the first directory (outside the repository); the seeds

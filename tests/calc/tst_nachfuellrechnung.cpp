@@ -171,6 +171,7 @@ private slots:
     void colourSurvivesResetUntilNextBranch();
     void rechenfehlerStopsCalculation_data();
     void rechenfehlerStopsCalculation();
+    void calculationKeepsItsOwnSeparators();
 };
 
 void TestNachfuellrechnung::refillTable_data() {
@@ -214,6 +215,9 @@ void TestNachfuellrechnung::refillTable_data() {
         << "100"  << "12,5" << "5" << "4"     << "12"   << "1,5"      << "11"    << "normal" << ""            << "12"  << "0,8";
     QTest::newRow("refill 13.5 sets 14")
         << "100"  << "13,5" << "5" << "4"     << "11,4" << "1,54"     << "11,96" << "normal" << ""            << "14"  << "0,8";
+    // Contracted into a fused multiply-add the mixture would come out as 117,2 %.
+    QTest::newRow("no fused multiply-add")
+        << "718,4"<< "32"   << "10"<< "5"     << "117,3"<< "37,54"    << "-5,54" << "rot"    << "Obergrenze"  << "32"  << "2";
     QTest::newRow("negative refill")
         << "100"  << "-20"  << "5" << "4"     << "0,5"  << "-0,1"     << "-19,9" << "rot"    << "Untergrenze" << "-20" << "-1,2";
     // clang-format on
@@ -451,6 +455,20 @@ void TestNachfuellrechnung::rechenfehlerStopsCalculation() {
     } else {
         QCOMPARE(w.Zugabekonzentration, davor.Zugabekonzentration);
     }
+}
+
+// The separators handed in may be a temporary: the calculation keeps its own
+// copy (AddressSanitizer reports a stack use after scope otherwise).
+void TestNachfuellrechnung::calculationKeepsItsOwnSeparators() {
+    Rechenwerte werte;
+    Fenster fenster(werte);
+    fenster.eingaben = {"100", "12.5", "5", "4"};
+    werte.Berechnet = 1;
+    Nachfuellrechnung rechnung(werte, fenster, Zahlenformat{".", ","});
+    QCOMPARE(ausgang(rechnung.rechne()), QString());
+    QCOMPARE(fenster.ergebnis(Ergebnisfeld::Konzentration), "12");
+    QCOMPARE(fenster.ergebnis(Ergebnisfeld::Konzentrat), "1.5");
+    QCOMPARE(fenster.ergebnis(Ergebnisfeld::Dauer), "0.8");
 }
 
 QTEST_APPLESS_MAIN(TestNachfuellrechnung)

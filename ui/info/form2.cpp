@@ -4,6 +4,7 @@
 #include "herstellerdaten.h"
 #include "info/infofenster.h"
 #include "steuerelemente.h"
+#include "zugriffstasten.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -65,6 +66,7 @@ Form2::Form2(Plattformdienste dienste) : QWidget(nullptr), dienste_(std::move(di
     // The button has no tooltip; screen readers still learn what it does.
     Command1->setAccessibleDescription(QStringLiteral("Schließt das Impressum."));
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    klickeZugriffstastenSofort(this);
     connect(Image1, &Bild::clicked, this, &Form2::Image1_Click);
     new info::Klick(Label7, [this] { Label7_Click(); });
 

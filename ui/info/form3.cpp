@@ -4,6 +4,7 @@
 #include "herstellerdaten.h"
 #include "info/infofenster.h"
 #include "steuerelemente.h"
+#include "zugriffstasten.h"
 
 #include <QPushButton>
 
@@ -55,6 +56,7 @@ Form3::Form3(Plattformdienste dienste) : QWidget(nullptr), dienste_(std::move(di
     Command1->setAccessibleDescription(
         QStringLiteral("Schließt die Informationen zum Mischgerät Korvex."));
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
+    klickeZugriffstastenSofort(this);
     connect(Image1, &Bild::clicked, this, &Form3::Image1_Click);
     // The photograph and the heading invite a click in their tooltips but
     // have none.

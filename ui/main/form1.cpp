@@ -3,6 +3,7 @@
 #include "farben.h"
 #include "form1_layout.h"
 #include "steuerelemente.h"
+#include "zugriffstasten.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -109,6 +110,7 @@ void Form1::findeSteuerelemente() {
         feld->installEventFilter(filter);
     }
 
+    klickeZugriffstastenSofort(this);
     Command6->setEnabled(false);
 }
 

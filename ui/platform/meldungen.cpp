@@ -1,6 +1,7 @@
 #include "dienste.h"
 #include "meldungsfenster.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -8,10 +9,21 @@ namespace dosalix::ui {
 
 namespace {
 // The focus returns to the control that had it: not every platform activates
-// the window again when its message box closes.
+// the window again when its message box closes. The window system reports
+// the activation later, as an event; the window is made active here at once,
+// so that a focus the program moves right after the message (to the box to
+// correct) leaves the previous entry box as a user's move would, without its
+// selection. Left to the event, the outcome would depend on whether it had
+// arrived before the focus moved.
 void aktiviereWieder(QWidget* fenster) {
-    if (fenster && fenster->isVisible())
-        fenster->window()->activateWindow();
+    if (!fenster || !fenster->isVisible())
+        return;
+    QWidget* hauptfenster = fenster->window();
+    hauptfenster->activateWindow();
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(hauptfenster);
+    QT_WARNING_POP
 }
 } // namespace
 
