@@ -20,14 +20,62 @@ bool stehtAn(std::string_view text, std::size_t pos, const std::string& trenner)
     return !trenner.empty() && text.substr(pos).starts_with(trenner);
 }
 
+// White space a text may carry at either end, in UTF-8: a pasted spreadsheet
+// cell brings its line break, a copied web page its no-break space. Inside a
+// number white space is no blank: there it is only allowed as the regional
+// grouping character between digits.
+constexpr std::string_view Leerraum[] = {
+    " ",
+    "\t",
+    "\n",
+    "\v",
+    "\f",
+    "\r",
+    "\xC2\x85",     // next line
+    "\xC2\xA0",     // no-break space
+    "\xE1\x9A\x80", // ogham space mark
+    "\xE2\x80\x80",
+    "\xE2\x80\x81",
+    "\xE2\x80\x82",
+    "\xE2\x80\x83",
+    "\xE2\x80\x84",
+    "\xE2\x80\x85",
+    "\xE2\x80\x86",
+    "\xE2\x80\x87",
+    "\xE2\x80\x88",
+    "\xE2\x80\x89",
+    "\xE2\x80\x8A", // en quad to hair space
+    "\xE2\x80\xA8",
+    "\xE2\x80\xA9", // line and paragraph separator
+    "\xE2\x80\xAF", // narrow no-break space
+    "\xE2\x81\x9F", // medium mathematical space
+    "\xE3\x80\x80", // ideographic space
+};
+
+// The text without the white space at its ends.
+std::string_view ohneRandLeerraum(std::string_view text) {
+    for (bool weiter = true; weiter;) {
+        weiter = false;
+        for (std::string_view z : Leerraum) {
+            if (text.starts_with(z)) {
+                text.remove_prefix(z.size());
+                weiter = true;
+            }
+            if (text.ends_with(z)) {
+                text.remove_suffix(z.size());
+                weiter = true;
+            }
+        }
+    }
+    return text;
+}
+
 // Reads a text by the number grammar and rewrites it as plain ASCII
 // "[-]digits[.digits]", the form std::from_chars takes. Empty when the text
 // is no number.
 std::optional<std::string> normalisiere(std::string_view text, const Zahlenformat& format) {
+    text = ohneRandLeerraum(text);
     std::size_t pos = 0;
-    while (pos < text.size() && text[pos] == ' ') {
-        ++pos;
-    }
 
     std::string ascii;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
@@ -59,9 +107,6 @@ std::optional<std::string> normalisiere(std::string_view text, const Zahlenforma
         }
     }
 
-    while (pos < text.size() && text[pos] == ' ') {
-        ++pos;
-    }
     if (pos != text.size() || (ganz.empty() && bruch.empty())) {
         return std::nullopt;
     }

@@ -13,6 +13,8 @@
 //     its decimal value, or reported out of range exactly when that nearest
 //     single would be infinite; never infinity, never NaN;
 //   - a text IstZahl rejects gives no number;
+//   - white space of any kind added at either end of an accepted text leaves
+//     it accepted with the same value;
 //   - TextAusZahl of a finite single below ten million is a number text with
 //     at most seven significant digits that reads back as the single nearest
 //     to the single's seven-digit decimal value; from ten million on it is
@@ -64,18 +66,25 @@ void ersetzeAlle(std::string& s, const std::string& alt, const std::string& neu)
         s.replace(p, alt.size(), neu);
 }
 
+// Every kind of white space a text may carry at its ends (Unicode White_Space
+// in UTF-8). An accepted text has it nowhere else but as the grouping
+// character, which is removed before.
+const std::array<std::string_view, 25> Leerraum = {
+    " ",      "\t",     "\n",     "\v",     "\f",     "\r",     "\u0085", "\u00A0", "\u1680",
+    "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
+    "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000",
+};
+
 // The plain C form of a text IstZahl accepted: grouping removed, the decimal
-// separator a point, blanks dropped. strtof then gives the nearest single,
-// correctly rounded, and overflow as infinity.
+// separator a point, white space dropped. strtof then gives the nearest
+// single, correctly rounded, and overflow as infinity.
 std::string alsC(std::string_view text, const Zahlenformat& f) {
     std::string s(text);
     ersetzeAlle(s, f.gruppe, "");
     ersetzeAlle(s, f.dezimal, ".");
-    std::string ohne;
-    for (char c : s)
-        if (c != ' ')
-            ohne += c;
-    return ohne;
+    for (std::string_view z : Leerraum)
+        ersetzeAlle(s, std::string(z), "");
+    return s;
 }
 
 float nachStrtof(const std::string& s) {
@@ -105,6 +114,12 @@ void pruefeText(std::string_view text, const Zahlenformat& f) {
         befund("ZahlAusText liefert Unendlich oder NaN", text, f, *wert);
     if (!gleich(*wert, erwartet))
         befund("ZahlAusText liefert nicht die nächste Single", text, f, *wert);
+    // White space added at either end changes nothing: a pasted line reads as
+    // the number it shows.
+    const std::string eingerahmt = std::string("\t\u00A0") + std::string(text) + "\r\n\u3000";
+    const auto gerahmt = dosalix::ZahlAusText(eingerahmt, f);
+    if (!dosalix::IstZahl(eingerahmt, f) || !gerahmt || !gleich(*gerahmt, *wert))
+        befund("Leerraum am Rand ändert die Zahl", eingerahmt, f, *wert);
 }
 
 // The seven significant digits of x as "d.dddddde+XX", and the single nearest

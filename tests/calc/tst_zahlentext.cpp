@@ -72,6 +72,14 @@ void TestZahlentext::readsNumbers_data() {
     zahl("decimal comma", "12,5", 12.5f);
     zahl("blanks around", " 12,5 ", 12.5f);
     zahl("many blanks around seven", "   7   ", 7.0f);
+    // Every kind of white space at either end: a pasted cell brings its line
+    // break, a web page its no-break space.
+    zahl("tab before", "\t5", 5.0f);
+    zahl("pasted cell with line break", "12\n", 12.0f);
+    zahl("pasted line with CR LF", "12,5\r\n", 12.5f);
+    zahl("no-break spaces around", "\u00A012,5\u00A0", 12.5f);
+    zahl("narrow no-break and ideographic space", "\u202F-3\u3000", -3.0f);
+    zahl("mixed white space", " \t\u00A0+4\r\n \t", 4.0f);
     zahl("minus", "-3", -3.0f);
     zahl("plus", "+4", 4.0f);
     zahl("no whole digits", ",5", 0.5f);
@@ -111,7 +119,10 @@ void TestZahlentext::readsNumbers_data() {
     keineZahl("exponent", "1,5E3");
     keineZahl("currency", "5 \u20AC");
     keineZahl("parentheses", "(5)");
-    keineZahl("tab", "\t5");
+    keineZahl("tab inside", "1\t5");
+    keineZahl("line break inside", "1\n5");
+    keineZahl("no-break space inside", "1\u00A05");
+    keineZahl("white space only", " \t\r\n\u00A0");
 
     zuGross("halfway above largest single", "340282356779733661637539395458142568448");
     zuGross("far beyond single range", "-400.000.000.000.000.000.000.000.000.000.000.000.000");
@@ -126,6 +137,8 @@ void TestZahlentext::readsNumbers_data() {
 
     // Separators of more than one byte.
     zahl("no-break space groups", "1\u00A0000,5", 1000.5f, GeschuetztesLeerzeichen);
+    zahl("no-break space groups inside, white space at the ends",
+         "\u00A01\u00A0000,5\u00A0", 1000.5f, GeschuetztesLeerzeichen);
     keineZahl("plain blank does not group", "1 000", GeschuetztesLeerzeichen);
     keineZahl("two no-break spaces", "1\u00A0\u00A0000", GeschuetztesLeerzeichen);
     keineZahl("half a no-break space",
