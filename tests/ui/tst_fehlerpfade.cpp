@@ -91,19 +91,19 @@ private slots:
         const int echt = int(Drucker::Echt);
         QTest::newRow("refill 0") << QStringList{"100", "0", "5", "4"} << kalk << echt
                                   << "Nachfüllmenge darf nicht 0 sein"
-                                  << "Command6";
+                                  << "tfNachfüllmenge";
         QTest::newRow("refill 0, equal concentrations") << QStringList{"100", "0", "5", "5"} << kalk
                                                         << echt << "Nachfüllmenge darf nicht 0 sein"
-                                                        << "Command6";
+                                                        << "tfNachfüllmenge";
         QTest::newRow("refill -0") << QStringList{"100", "-0", "5", "4"} << kalk << echt
                                    << "Nachfüllmenge darf nicht 0 sein"
-                                   << "Command6";
+                                   << "tfNachfüllmenge";
         QTest::newRow("input beyond single range")
             << QStringList{zuGross, "20", "5", "4"} << kalk << echt << "Eingabe ist zu groß"
-            << "Command6";
+            << "tfBehälter";
         QTest::newRow("result beyond single range")
             << QStringList{fastGrenze, "1", "100", "0"} << kalk << echt << "Ergebnis ist zu groß"
-            << "Command6";
+            << "tfBehälter";
         QTest::newRow("no printer") << gueltig << "Command7" << echt << "kein Standarddrucker"
                                     << "Command7";
         QTest::newRow("printer refuses the job")
@@ -163,9 +163,10 @@ private slots:
         QCOMPARE(fokus(), fokusDanach);
         QCOMPARE(ergebnisse(form.get()), ergebnisseVorher);
         if (ausloeser == QLatin1String("Command1")) {
-            // Validation had passed before the calculation failed.
-            QCOMPARE(form->rechenwerte().Berechnet, 1.0f);
-            QVERIFY(el("Command6")->isEnabled());
+            // Validation had passed, but nothing of the failed calculation
+            // can be evaluated.
+            QCOMPARE(form->rechenwerte().Berechnet, 0.0f);
+            QVERIFY(!el("Command6")->isEnabled());
         }
         if (ausloeser == QLatin1String("Command8") || ausloeser == QLatin1String("Image1"))
             QCOMPARE(starter->aufrufe.size(), 1);

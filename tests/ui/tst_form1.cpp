@@ -511,23 +511,49 @@ private slots:
         QCOMPARE(form->width(), 313);
     }
 
-    void refillZeroIsToldAndTheProgramGoesOn() {
-        fuelle({"100", "0", "5", "4"});
+    // A calculation that fails leaves no result of an earlier one beside its
+    // inputs: nothing to read, evaluate or print; the focus waits in the box
+    // to correct.
+    void faultLeavesNoEarlierResult() {
+        fuelle({"100", "20", "5", "4"});
+        berechne();
+        QTest::mouseClick(knopf("Command6"), Qt::LeftButton);
+        QCOMPARE(form->width(), 520);
+        QCOMPARE(text("Wasser"), QStringLiteral("18,2"));
+
+        feld(1)->clear();
+        tippe(1, "0");
         Meldungsbeantworter boxen;
-        boxen.erwarte(QMessageBox::Ok);
+        QStringList sichtbarBeiMeldung;
+        boxen.erwarte(QMessageBox::Ok, [&] { sichtbarBeiMeldung = ergebnisse(form.get()); });
         berechne();
         QCOMPARE(boxen.gesehen().size(), 1);
         QCOMPARE(boxen.gesehen().at(0).text,
                  QString::fromUtf8(
                      dosalix::Fehlermeldung(dosalix::Rechenfehler::DivisionDurchNull).data()));
         QCOMPARE(boxen.gesehen().at(0).titel, Titel);
-        for (const auto& e : Ergebnisfelder)
-            QVERIFY(text(e).isEmpty());
-        QCOMPARE(form->rechenwerte().Berechnet, 1.0f);
-        // The window still works.
-        fuelle({"100", "20", "5", "4"});
+        // Already gone while the message is open.
+        QCOMPARE(sichtbarBeiMeldung, QStringList(5, QString()));
+        QCOMPARE(ergebnisse(form.get()), QStringList(5, QString()));
+        QCOMPARE(form->rechenwerte().Berechnet, 0.0f);
+        QVERIFY(!knopf("Command6")->isEnabled());
+        QCOMPARE(form->width(), 313);
+        QCOMPARE(form->image1LinksTwips(), 3369.0);
+        QTRY_VERIFY(form->isActiveWindow());
+        QCOMPARE(fokus(), QStringLiteral("tfNachfüllmenge"));
+        // The inputs stay for the user to correct.
+        QCOMPARE(feld(0)->text(), QStringLiteral("100"));
+        QCOMPARE(feld(1)->text(), QStringLiteral("0"));
+        // Alt+A finds nothing to evaluate.
+        QTest::keyClick(form.get(), Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(form->width(), 313);
+
+        // Corrected, the window calculates again.
+        QTest::keyClick(feld(1), Qt::Key_Backspace);
+        QTest::keyClicks(feld(1), "20");
         berechne();
         QCOMPARE(text("Konzentration"), QStringLiteral("9"));
+        QVERIFY(knopf("Command6")->isEnabled());
     }
 
     void accessKeysClickEnabledButtons() {

@@ -438,15 +438,33 @@ struct Modell {
         fokussiere(QStringLiteral("Command6"), Grund::Programm);
     }
 
+    // A calculation fault: no result stays, nothing can be evaluated, the
+    // window is narrow again; after the message the focus is in the box to
+    // correct.
+    void verwirf(dosalix::Rechenfehler fehler, int zuKorrigieren) {
+        zaehle(QStringLiteral("Rechenfehler"));
+        ergebnisse = false;
+        berechnet = 0;
+        command6 = false;
+        schmal();
+        schmal();
+        meldung(fehlertext(fehler));
+        fokussiere(Felder[zuKorrigieren], Grund::Programm);
+    }
+
     // A result computed in double, stored as a single; false when that fails.
+    // Division fails only by a refill of 0; a result too large sends the user
+    // to the first box.
     static bool passt(double wert) { return std::isfinite(wert) && std::isfinite(float(wert)); }
     bool rechenfehler(double wert) {
         if (passt(wert))
             return false;
-        zaehle(QStringLiteral("Rechenfehler"));
-        meldung(fehlertext(std::isnan(wert)   ? dosalix::Rechenfehler::KeinErgebnis
-                           : std::isinf(wert) ? dosalix::Rechenfehler::DivisionDurchNull
-                                              : dosalix::Rechenfehler::Ueberlauf));
+        if (std::isnan(wert))
+            verwirf(dosalix::Rechenfehler::KeinErgebnis, 1);
+        else if (std::isinf(wert))
+            verwirf(dosalix::Rechenfehler::DivisionDurchNull, 1);
+        else
+            verwirf(dosalix::Rechenfehler::Ueberlauf, 0);
         return true;
     }
 
@@ -461,7 +479,7 @@ struct Modell {
         for (int i = 0; i < 4; ++i) {
             const auto zahl = dosalix::ZahlAusText(felder[i].text.toStdString(), Deutsch);
             if (!zahl) {
-                meldung(fehlertext(dosalix::Rechenfehler::EingabeZuGross));
+                verwirf(dosalix::Rechenfehler::EingabeZuGross, i);
                 return;
             }
             w[i] = *zahl;

@@ -210,12 +210,47 @@ void Form1::Command1_Click() {
         Nachfuellrechnung rechnung(werte_, *this, format_);
         if (const auto fehler = rechnung.rechne()) {
             // The calculation stopped at the failing step; its value is shown
-            // nowhere. Tell the user why and go on.
+            // nowhere, and no result of an earlier calculation may stay beside
+            // the inputs that failed: it could be evaluated and printed as if
+            // it belonged to them. Tell the user why and let them correct.
+            verwirfErgebnisse();
             meldung(Fehlermeldung(*fehler));
+            eingabe(zuKorrigieren(*fehler))->setFocus(Qt::OtherFocusReason);
             return;
         }
     }
     przPrüfungEingebe();
+}
+
+void Form1::verwirfErgebnisse() {
+    for (QLabel* label : {Konzentration, Menge, Wasser, Konzentrat, Dauer})
+        label->clear();
+    werte_.Berechnet = 0;
+    Command6->setEnabled(false);
+    // Twice, as "&Löschen" does: from the wide layout the first leaves Image1
+    // outside the narrowed window.
+    wendeSchmalesLayoutAn();
+    wendeSchmalesLayoutAn();
+}
+
+Eingabefeld Form1::zuKorrigieren(Rechenfehler fehler) const {
+    switch (fehler) {
+    case Rechenfehler::DivisionDurchNull:
+    case Rechenfehler::KeinErgebnis:
+        // The refill amount is the only divisor.
+        return Eingabefeld::Nachfüllmenge;
+    case Rechenfehler::EingabeZuGross:
+        for (Eingabefeld feld : {Eingabefeld::Behälter, Eingabefeld::Nachfüllmenge,
+                                 Eingabefeld::Sollkonzentration, Eingabefeld::Istkonzentration})
+            if (!ZahlAusText(eingabeText(feld), format_))
+                return feld;
+        break;
+    case Rechenfehler::Ueberlauf:
+        break;
+    }
+    // A result too large comes from the sizes as a whole; the first box is
+    // where the user starts checking them.
+    return Eingabefeld::Behälter;
 }
 
 void Form1::Command2_Click() {

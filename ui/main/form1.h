@@ -72,6 +72,10 @@ private:
     void wendeLayoutAn(const Layout& layout);
     void findeSteuerelemente();
     void verbindeEreignisse();
+    // After a calculation fault: no result stays visible or can be evaluated.
+    void verwirfErgebnisse();
+    // The entry box the user has to correct after a calculation fault.
+    [[nodiscard]] Eingabefeld zuKorrigieren(Rechenfehler fehler) const;
 
     // Rechenfenster
     [[nodiscard]] std::string eingabeText(Eingabefeld feld) const override;
