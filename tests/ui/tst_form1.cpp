@@ -556,6 +556,102 @@ private slots:
         QVERIFY(knopf("Command6")->isEnabled());
     }
 
+    // The keypad's decimal key is the decimal separator, whatever character
+    // the layout gives it; the main keyboard's point stays what it is.
+    void keypadDecimalKeyTypesDecimalSeparator_data() {
+        QTest::addColumn<QString>("dezimal");
+        QTest::addColumn<QString>("gruppe");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<QString>("zeichen");
+        QTest::addColumn<bool>("ziffernblock");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("German, keypad sends a point")
+            << ","
+            << "." << int(Qt::Key_Period) << "." << true << "12,5";
+        QTest::newRow("German, keypad sends a comma")
+            << ","
+            << "." << int(Qt::Key_Comma) << "," << true << "12,5";
+        QTest::newRow("English, keypad sends a comma")
+            << "."
+            << "," << int(Qt::Key_Comma) << "," << true << "12.5";
+        QTest::newRow("German, main keyboard point groups")
+            << ","
+            << "." << int(Qt::Key_Period) << "." << false << "12.5";
+    }
+    void keypadDecimalKeyTypesDecimalSeparator() {
+        QFETCH(QString, dezimal);
+        QFETCH(QString, gruppe);
+        QFETCH(int, taste);
+        QFETCH(QString, zeichen);
+        QFETCH(bool, ziffernblock);
+        QFETCH(QString, erwartet);
+        schliesseHauptfenster(form);
+        QVERIFY(
+            oeffneHauptfenster(form, dienste.dienste(),
+                               dosalix::Zahlenformat{dezimal.toStdString(), gruppe.toStdString()}));
+        const Qt::KeyboardModifiers mod = ziffernblock ? Qt::KeypadModifier : Qt::NoModifier;
+        for (int i = 0; i < 4; ++i) {
+            feld(i)->setFocus();
+            QTest::keyClicks(feld(i), "12", mod);
+            QTest::sendKeyEvent(QTest::Click, feld(i), Qt::Key(taste), zeichen, mod);
+            QTest::keyClicks(feld(i), "5", mod);
+            QCOMPARE(feld(i)->text(), erwartet);
+        }
+    }
+
+    // Every access key clicks its button at once, as a mouse click does:
+    // when the key has been delivered, the command has run and no animated
+    // click is left to land later.
+    void accessKeyClicksAtOnce_data() {
+        QTest::addColumn<char>("buchstabe");
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<int>("antwort"); // the message box's answer, NoButton: none
+        QTest::newRow("Alt+B") << 'b' << "Command1" << int(QMessageBox::Ok);
+        QTest::newRow("Alt+A") << 'a' << "Command6" << int(QMessageBox::NoButton);
+        QTest::newRow("Alt+L") << 'l' << "Command2" << int(QMessageBox::NoButton);
+        QTest::newRow("Alt+D") << 'd' << "Command7" << int(QMessageBox::NoButton);
+        QTest::newRow("Alt+E") << 'e' << "Command3" << int(QMessageBox::No);
+        QTest::newRow("Alt+K") << 'k' << "Command5" << int(QMessageBox::NoButton);
+        QTest::newRow("Alt+I") << 'i' << "Command4" << int(QMessageBox::NoButton);
+    }
+    void accessKeyClicksAtOnce() {
+        QFETCH(char, buchstabe);
+        QFETCH(QString, knopf);
+        QFETCH(int, antwort);
+        fuelle({"100", "20", "5", "4"});
+        if (knopf != QLatin1String("Command1"))
+            berechne();
+        else
+            feld(0)->clear(); // so that Berechnen has something to say
+        feld(3)->setFocus();
+        int klicks = 0;
+        connect(el<QPushButton>(knopf), &QPushButton::clicked, this, [&] { ++klicks; });
+        Meldungsbeantworter boxen;
+        if (antwort != QMessageBox::NoButton)
+            boxen.erwarte(QMessageBox::StandardButton(antwort));
+
+        QTest::keyClick(QApplication::focusWidget(), buchstabe, Qt::AltModifier);
+
+        QCOMPARE(klicks, 1);
+        for (QPushButton* k : form->findChildren<QPushButton*>())
+            QVERIFY2(!k->isDown(), qPrintable(k->objectName()));
+        QCOMPARE(boxen.gesehen().size(), antwort == QMessageBox::NoButton ? 0 : 1);
+        schliesseInfofenster(*form);
+    }
+
+    // Alt+L and "12" typed at once: the reset has run before the digits
+    // arrive, so they land in the emptied first box and stay there.
+    void keysTypedRightAfterAccessKeyAreKept() {
+        fuelle({"100", "20", "5", "4"});
+        QTest::keyClick(feld(3), 'l', Qt::AltModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "12");
+        QCOMPARE(fokus(), QStringLiteral("tfBehälter"));
+        QCOMPARE(feld(0)->text(), QStringLiteral("12"));
+        QCOMPARE(feld(3)->text(), QString());
+        QCoreApplication::processEvents();
+        QCOMPARE(feld(0)->text(), QStringLiteral("12"));
+    }
+
     void accessKeysClickEnabledButtons() {
         Meldungsbeantworter boxen;
         boxen.erwarte(QMessageBox::Ok);
@@ -567,7 +663,6 @@ private slots:
         QTRY_VERIFY(form->isActiveWindow());
         QTest::keyClick(form.get(), Qt::Key_A, Qt::AltModifier); // disabled: nothing
         QTest::keyClick(feld(0), Qt::Key_A, Qt::AltModifier);    // and types no letter
-        QTest::qWait(200);
         QCOMPARE(form->width(), 313);
         QVERIFY(feld(0)->text().isEmpty());
         fuelle({"100", "20", "5", "4"});

@@ -110,6 +110,27 @@ private slots:
         QCOMPARE(behaelter()->text(), QStringLiteral("120"));
     }
 
+    void minimisedInfoWindowComesBack_data() { infoButtonShowsOneWindow_data(); }
+    void minimisedInfoWindowComesBack() {
+        QFETCH(QString, befehl);
+        QFETCH(QString, fenster);
+
+        QTest::mouseClick(knopf(qPrintable(befehl)), Qt::LeftButton);
+        QPointer<QWidget> info = infofenster(fenster);
+        QVERIFY(QTest::qWaitForWindowActive(info));
+        info->showMinimized();
+        QTRY_VERIFY(info->isMinimized());
+        aktiviereHauptfenster();
+
+        QTest::mouseClick(knopf(qPrintable(befehl)), Qt::LeftButton);
+        QCOMPARE(infofenster(fenster), info.data());
+        QTRY_VERIFY(!info->isMinimized());
+        QVERIFY(info->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), info.data());
+        QCOMPARE(QApplication::focusWidget(), info->findChild<QWidget*>("Command1"));
+        QCOMPARE(fensterMitNamen(fenster), 1);
+    }
+
     void closedInfoWindowIsBuiltAgain_data() { infoButtonShowsOneWindow_data(); }
     void closedInfoWindowIsBuiltAgain() {
         QFETCH(QString, befehl);

@@ -59,6 +59,33 @@ protected:
     }
 };
 
+// The keypad's decimal key means the decimal separator, whatever character
+// the keyboard layout gives it ("." on a US layout, where the German settings
+// would read "12.5" as 125).
+class ZiffernblockKomma : public QObject {
+public:
+    ZiffernblockKomma(QObject* eltern, const std::string& dezimal)
+        : QObject(eltern), dezimal_(QString::fromStdString(dezimal)) {}
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::KeyPress) {
+            const auto* taste = static_cast<QKeyEvent*>(ereignis);
+            auto* feld = qobject_cast<QLineEdit*>(ziel);
+            if (feld && (taste->modifiers() & Qt::KeypadModifier) &&
+                (taste->key() == Qt::Key_Period || taste->key() == Qt::Key_Comma) &&
+                !(taste->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
+                feld->insert(dezimal_);
+                return true;
+            }
+        }
+        return QObject::eventFilter(ziel, ereignis);
+    }
+
+private:
+    QString dezimal_;
+};
+
 template <class T> T* finde(QWidget* fenster, const char* name) {
     return fenster->findChild<T*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
 }
@@ -105,9 +132,11 @@ void Form1::findeSteuerelemente() {
         {tfIstkonzentration, "Label5(0)"},
     };
     auto* filter = new OhneAltBuchstaben(this);
+    auto* komma = new ZiffernblockKomma(this, format_.dezimal);
     for (const auto& [feld, label] : namen) {
         feld->setAccessibleName(finde<QLabel>(this, label)->text());
         feld->installEventFilter(filter);
+        feld->installEventFilter(komma);
     }
 
     klickeZugriffstastenSofort(this);

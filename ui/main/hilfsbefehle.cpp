@@ -16,6 +16,9 @@ namespace {
 // Shows an information window without modality and without owner, the same
 // window again if it is open.
 void zeige(QWidget* fenster) {
+    // A minimised window comes back as it was before.
+    if (fenster->isMinimized())
+        fenster->setWindowState(fenster->windowState() & ~Qt::WindowMinimized);
     fenster->show();
     fenster->raise();
     fenster->activateWindow();
