@@ -1,3 +1,4 @@
+#include "erscheinungsbild.h"
 #include "main/form1.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@ int main(int argc, char* argv[]) {
     QApplication anwendung(argc, argv);
     // Links the window to the launcher entry and its icon on Wayland desktops.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.velmar.Dosalix"));
+    dosalix::ui::richteAnwendungEin();
     dosalix::ui::Form1 form1;
     form1.Form_Load();
     return anwendung.exec();

@@ -16,9 +16,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.velmar.example/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Tahoma-compatible fonts; a printing system for "Drucken"; a way to open
-# the maker's pages in the web browser. The PDF printer is for a quick try.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, cups, xdg-utils")
+# A printing system for "Drucken"; a way to open the maker's pages in the web
+# browser. The PDF printer is for a quick try. The Tahoma face and Qt's German
+# texts are built into the program.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "printer-driver-cups-pdf")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "Nachfüllrechner für Kühlschmierstoff / refill calculator for cooling lubricant")

@@ -6,8 +6,11 @@ set -euo pipefail
 PACKAGES=(
   # build
   cmake g++ make qt6-base-dev libgl-dev
-  # fonts: Tahoma-compatible faces and a fallback sans face
-  fonts-wine fonts-dejavu-core
+  # built into the program: the Tahoma-compatible face and Qt's German texts;
+  # a fallback sans face
+  fonts-wine qt6-translations-l10n fonts-dejavu-core
+  # desktops in the tests: a dark colour scheme through the qt6ct theme
+  qt6ct
   # German and English regional settings
   locales
   # headless display for running and screenshots

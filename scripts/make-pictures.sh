@@ -6,6 +6,7 @@
 #   resources/logo.jpg       round company emblem, 275 x 275, on white
 #   resources/korvex.jpg     illustration of the wall-mounted mixing device, 1588 x 1048
 #   resources/impressum.gif  heading of the imprint window, 294 x 50, transparent ground
+#   resources/impressum@2x.gif  the same at 588 x 100 for screens at 200 %
 #   resources/icon.png       window icon, 32 x 32, 256-colour palette
 set -euo pipefail
 
@@ -304,16 +305,26 @@ convert "$bild" -strip -quality 90 -sampling-factor 2x2 "$out/korvex.jpg"
 # Imprint heading, 294 x 50: the word large in a light grey outline, over it
 # the word in dark grey, a small letter-spaced word at the right and a grey
 # rule below. Drawn on white and made transparent; the window behind it is
-# white, so the smoothed edges fit.
+# white, so the smoothed edges fit. The window shows it at its own size, so it
+# is drawn twice: at 294 x 50 and, for screens at 200 %, at 588 x 100
+# (impressum@2x.gif, which the program picks there).
 tahoma=/usr/share/wine/fonts/tahoma.ttf
 tahomafett=/usr/share/wine/fonts/tahomabd.ttf
 [ -f "$tahoma" ] || tahoma=$normal
 [ -f "$tahomafett" ] || tahomafett=$fett
-convert -size 294x50 xc:white \
-  -font "$tahomafett" -pointsize 37 -fill none -stroke '#c4c4c4' -strokewidth 1.2 \
-  -annotate +2+38 'Impressum' \
-  -stroke none -fill '#505050' -font "$tahomafett" -pointsize 20 -annotate +12+37 'Impressum' \
-  -fill '#8c8c8c' -font "$tahoma" -pointsize 8 -kerning 2.6 -gravity southeast \
-  -annotate +4+8 'IMPRESSUM' -gravity northwest \
-  -fill '#9a9a9a' -draw "rectangle 0,46 293,47" \
-  -fuzz 3% -transparent white "$out/impressum.gif"
+#   impressum FAKTOR DATEI
+impressum() {
+  local f=$1
+  m() { awk -v a="$1" -v f="$f" 'BEGIN { print a * f }'; }
+  convert -size "$(m 294)x$(m 50)" xc:white \
+    -font "$tahomafett" -pointsize "$(m 37)" -fill none -stroke '#c4c4c4' -strokewidth "$(m 1.2)" \
+    -annotate "+$(m 2)+$(m 38)" 'Impressum' \
+    -stroke none -fill '#505050' -font "$tahomafett" -pointsize "$(m 20)" \
+    -annotate "+$(m 12)+$(m 37)" 'Impressum' \
+    -fill '#8c8c8c' -font "$tahoma" -pointsize "$(m 8)" -kerning "$(m 2.6)" -gravity southeast \
+    -annotate "+$(m 4)+$(m 8)" 'IMPRESSUM' -gravity northwest \
+    -fill '#9a9a9a' -draw "rectangle 0,$(m 46) $((294 * f - 1)),$((48 * f - 1))" \
+    -fuzz 3% -transparent white "$2"
+}
+impressum 1 "$out/impressum.gif"
+impressum 2 "$out/impressum@2x.gif"

@@ -5,9 +5,8 @@
 #
 #   starte-virtuell.sh [--foto BILD.png] [--still] PROGRAMM
 #
-# Painted means: the main window is mapped, the JPEG reader was loaded for the
-# logo, and Tahoma from fonts-wine (when it is on the machine) was opened for
-# the captions.
+# Painted means: the main window is mapped and the JPEG reader was loaded for
+# the logo (the Tahoma face is built into the program).
 #   --foto BILD.png  save a screenshot of the main window (with tools/fensterfoto
 #                    of the build; FENSTERFOTO names another one)
 #   --still          fail when the program wrote anything on stderr
@@ -18,7 +17,6 @@ hier=$(cd "$(dirname "$0")" && pwd)
 # The main window's title and the virtual screen, here and nowhere else.
 titel='Dosalix  V 2013/1'
 bildschirm=1024x768x24
-tahoma=/usr/share/wine/fonts/tahoma.ttf
 
 foto=
 still=0
@@ -56,7 +54,6 @@ gemalt() {
   local karte
   karte=$(cat "/proc/$pid/maps" 2>/dev/null) || return 1
   grep -q '/imageformats/libqjpeg\.so' <<<"$karte" || return 1
-  [ ! -f "$tahoma" ] || grep -qF "$tahoma" <<<"$karte" || return 1
   [ -n "$(fenster)" ]
 }
 for _ in $(seq 200); do
@@ -68,7 +65,7 @@ for _ in $(seq 200); do
   sleep 0.1
 done
 if ! gemalt; then
-  echo "FEHLER: kein Hauptfenster mit Logo und Schrift nach 20 s" >&2
+  echo "FEHLER: kein Hauptfenster mit Logo nach 20 s" >&2
   exit 1
 fi
 

@@ -1,10 +1,9 @@
 #include "layouttabelle.h"
 
+#include "erscheinungsbild.h"
 #include "farben.h"
 #include "steuerelemente.h"
 
-#include <QFile>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,25 +14,6 @@
 #include <vector>
 
 namespace dosalix::ui {
-
-QString schriftfamilie() {
-    static const QString familie = [] {
-        // Only the regular face: the bold face that comes with it is drawn so
-        // thin that bold captions look regular, while the bold that Qt derives
-        // from the regular face reads as bold.
-        int tahoma = -1;
-        const QString datei = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
-        if (QFile::exists(datei))
-            tahoma = QFontDatabase::addApplicationFont(datei);
-        if (tahoma >= 0) {
-            const QStringList familien = QFontDatabase::applicationFontFamilies(tahoma);
-            if (!familien.isEmpty())
-                return familien.first();
-        }
-        return QStringLiteral("DejaVu Sans");
-    }();
-    return familie;
-}
 
 static QFont schriftAus(const Schrift& schrift) {
     QFont font(schriftfamilie());
@@ -82,6 +62,8 @@ QWidget* baueSteuerelement(QWidget* fenster, const Zeile& z) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, farbeAus(z.farbe, palette));
         label->setPalette(palette);
+        if (z.schrift.fett)
+            fettInJederGroesse(label);
         element = label;
         break;
     }
@@ -113,6 +95,8 @@ QWidget* baueSteuerelement(QWidget* fenster, const Zeile& z) {
         setzeGeometrie(element, z.links, z.oben, z.breite, z.hoehe);
     }
     element->setFocusPolicy(z.tabindex == KeinTab ? Qt::NoFocus : Qt::StrongFocus);
+    if (z.art == Art::Beschriftung)
+        beschriftungNichtAbschneiden(static_cast<QLabel*>(element));
     if (z.art == Art::Eingabefeld || z.art == Art::Knopf) {
         element->setAccessibleDescription(QString::fromUtf8(z.tooltip));
         if (z.art == Art::Knopf)
@@ -126,6 +110,8 @@ QWidget* baueSteuerelement(QWidget* fenster, const Zeile& z) {
 void baueFenster(QWidget* fenster, const Fensterlayout& layout) {
     // Fixed frame, title, icon and only a close button in the title bar.
     fenster->setObjectName(QString::fromUtf8(layout.name));
+    // Before the controls are built: labels take their colours from it.
+    fenster->setPalette(entwurfsPalette());
     fenster->setWindowTitle(QString::fromUtf8(layout.titel));
     fenster->setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint |
                             Qt::CustomizeWindowHint | Qt::WindowTitleHint |

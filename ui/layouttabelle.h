@@ -1,5 +1,6 @@
 #pragma once
 
+#include "erscheinungsbild.h"
 #include "farbwert.h"
 
 #include <QString>
@@ -70,9 +71,5 @@ void baueFenster(QWidget* fenster, const Fensterlayout& layout);
 
 // Moves and sizes a control to a twips rectangle.
 void setzeGeometrie(QWidget* element, double links, double oben, double breite, double hoehe);
-
-// Loads Tahoma once (Debian's fonts-wine ships it outside fontconfig's path);
-// returns the family to use, a sans-serif face when Tahoma is missing.
-QString schriftfamilie();
 
 } // namespace dosalix::ui

@@ -1,5 +1,6 @@
 #include "steuerelemente.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,8 +14,20 @@ void Bild::paintEvent(QPaintEvent*) {
     // The picture is decoded when it is first painted, at the size it is shown:
     // a JPEG of 1588 x 1048 pixels shown at 80 x 63 need not be decoded whole.
     if (bild_.isNull()) {
-        QImageReader leser(ressource_);
         const qreal dpr = devicePixelRatioF();
+        // A picture shown at its own size comes in a second file of twice the
+        // size for screens from 150 % up ("@2x" before the extension).
+        QString datei = ressource_;
+        qreal dateiDpr = 1;
+        if (darstellung_ == Darstellung::Originalgroesse && dpr >= 1.5) {
+            const qsizetype punkt = ressource_.lastIndexOf(QLatin1Char('.'));
+            const QString doppelt = QString(ressource_).insert(punkt, QStringLiteral("@2x"));
+            if (punkt > 0 && QFile::exists(doppelt)) {
+                datei = doppelt;
+                dateiDpr = 2;
+            }
+        }
+        QImageReader leser(datei);
         if (darstellung_ == Darstellung::Gestreckt && leser.size().isValid())
             leser.setScaledSize((QSizeF(size()) * dpr).toSize());
         leser.setAutoTransform(true);
@@ -22,8 +35,7 @@ void Bild::paintEvent(QPaintEvent*) {
         if (bild.isNull())
             return;
         bild_ = QPixmap::fromImage(bild);
-        if (darstellung_ == Darstellung::Gestreckt)
-            bild_.setDevicePixelRatio(dpr);
+        bild_.setDevicePixelRatio(darstellung_ == Darstellung::Gestreckt ? dpr : dateiDpr);
     }
     QPainter maler(this);
     maler.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -2,7 +2,7 @@
 # Builds the Debian package from the build tree, checks its control fields
 # and contents, unpacks it into a scratch root and starts the unpacked
 # program headless: it must come up, paint its window with the logo and the
-# Tahoma face, and say nothing on stderr (scripts/starte-virtuell.sh).
+# built-in Tahoma face, and say nothing on stderr (scripts/starte-virtuell.sh).
 #
 #   paket.sh CPACK BUILD-DIR ID
 set -euo pipefail
@@ -31,7 +31,7 @@ feld() { dpkg-deb -f "$deb" "$1"; }
 for abhaengigkeit in libqt6widgets6 libqt6printsupport6 libqt6gui6 libc6; do
   grep -Eq "(^|, )$abhaengigkeit( |,|$)" <<<"$(feld Depends)" || fail "Depends ohne $abhaengigkeit: $(feld Depends)"
 done
-for empfehlung in fonts-wine cups; do
+for empfehlung in cups xdg-utils; do
   grep -Eq "(^|, )$empfehlung( |,|$)" <<<"$(feld Recommends)" || fail "Recommends ohne $empfehlung: $(feld Recommends)"
 done
 grep -q '@[a-z.-]*\.example>$' <<<"$(feld Maintainer)" || fail "Maintainer: $(feld Maintainer)"
@@ -39,7 +39,8 @@ grep -q '@[a-z.-]*\.example>$' <<<"$(feld Maintainer)" || fail "Maintainer: $(fe
 # Contents: the program and its desktop integration, nothing else.
 erwartet=$(printf '%s\n' ./usr/bin/dosalix \
   "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
-  "./usr/share/icons/hicolor/"{32x32,48x48,64x64,128x128,256x256}"/apps/$id.png" | sort)
+  "./usr/share/icons/hicolor/"{32x32,48x48,64x64,128x128,256x256}"/apps/$id.png" \
+  ./usr/share/doc/dosalix/copyright | sort)
 inhalt=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 [ "$inhalt" = "$erwartet" ] || fail "Inhalt:
 $inhalt"
@@ -49,6 +50,9 @@ dpkg-deb -x "$deb" "$root"
 programm=$root/usr/bin/dosalix
 fehlend=$(ldd "$programm" | grep 'not found' || true)
 [ -z "$fehlend" ] || fail "fehlende Bibliotheken: $fehlend"
+# The built-in font's licence is named.
+grep -q '^License: LGPL-2.1+' "$root/usr/share/doc/dosalix/copyright" ||
+  fail "copyright nennt die Lizenz der Schrift nicht"
 
 # Start it as a user would, on a virtual X server, with nothing of the build
 # around it.

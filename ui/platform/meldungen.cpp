@@ -1,4 +1,5 @@
 #include "dienste.h"
+#include "erscheinungsbild.h"
 #include "meldungsfenster.h"
 
 #include <QApplication>
@@ -52,6 +53,7 @@ void Ja_Nein_Fenster::done(int ergebnis) {
 
 int QtMeldungen::frageJaNein(QWidget* fenster, const QString& text, const QString& titel) {
     Ja_Nein_Fenster box(fenster);
+    box.setFont(anwendungsschrift());
     box.setWindowTitle(titel);
     box.setText(text);
     box.setIcon(QMessageBox::NoIcon);
@@ -67,6 +69,7 @@ int QtMeldungen::frageJaNein(QWidget* fenster, const QString& text, const QStrin
 
 void QtMeldungen::hinweis(QWidget* fenster, const QString& text) {
     QMessageBox box(fenster);
+    box.setFont(anwendungsschrift());
     box.setWindowTitle(Anwendungstitel);
     box.setText(text);
     box.setIcon(QMessageBox::NoIcon);

@@ -1,0 +1,44 @@
+#pragma once
+
+// How the program looks and speaks wherever it runs: Qt's own texts in
+// German, the built-in Tahoma, the windows' designed colours, bold captions
+// at every size.
+
+#include <QFont>
+#include <QPalette>
+#include <QString>
+
+class QLabel;
+
+namespace dosalix::ui {
+
+// Sets up the running application once, before its first window: loads Qt's
+// German translation and makes the built-in Tahoma the application font, so
+// that message boxes and menus match the windows. main() and the window tests
+// call it; calling it again does nothing.
+void richteAnwendungEin();
+
+// The family of the built-in Tahoma (loaded on first use).
+QString schriftfamilie();
+
+// The windows' face at 8.25 points: the application font, and the message
+// boxes' font even where a desktop theme sets the application font later.
+QFont anwendungsschrift();
+
+// The colours the windows are designed with: black system text on light
+// grounds, white entry boxes. A dark desktop scheme would otherwise put light
+// text on the white rectangle that lies behind every window.
+QPalette entwurfsPalette();
+
+// Makes a label's bold caption look bold at every size: Qt's FreeType engine
+// draws glyphs from 64 device pixels up as outlines and then leaves out its
+// synthetic emboldening, so such captions are drawn thickened here.
+void fettInJederGroesse(QLabel* label);
+
+// A label one line high whose caption is wider than the label grows to the
+// right until the caption fits: the layouts leave some captions a pixel or
+// two short for the faces at hand ("min" in 17 pixels), and a cut letter
+// reads as another word.
+void beschriftungNichtAbschneiden(QLabel* label);
+
+} // namespace dosalix::ui
