@@ -31,9 +31,9 @@ struct AufzeichnenderStarter : dosalix::ui::Befehlsstarter {
 struct AufzeichnenderDrucker : dosalix::ui::Fensterdrucker {
     QList<QPointer<QWidget>> gedruckt;
     std::optional<QString> fehler;
-    std::optional<QString> drucke(QWidget& fenster) override {
+    void drucke(QWidget& fenster, Fertig fertig) override {
         gedruckt.append(&fenster);
-        return fehler;
+        fertig(fehler);
     }
 };
 

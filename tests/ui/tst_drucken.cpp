@@ -4,13 +4,16 @@
 // cups-pdf printer "PDF": scripts/start-cups.sh sets that up (CTest entry
 // tst_drucken_cups). It fails, not skips, when the printer is missing.
 // stoppedPrinterIsReported stops that printer for a moment (cupsdisable).
-// missingPrinterIsReported runs with CUPS_SERVER pointing nowhere, so that no
-// printer exists (CTest entry tst_drucken_ohne_drucker).
+// missingDefaultPrinterIsReported names a default printer the server does not
+// know. missingPrintServerIsReported runs with CUPS_SERVER pointing nowhere,
+// silentPrintServerNeitherFreezesNorStaysSilent at a listener of its own that
+// never answers (CTest entry tst_drucken_ohne_drucker).
 #include "meldungsbeantworter.h"
 #include "testfenster.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
@@ -20,8 +23,10 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -94,6 +99,38 @@ QImage ersteSeite(const QString& pdf, const QString& ziel) {
 bool weiss(QRgb p) {
     return qRed(p) > 235 && qGreen(p) > 235 && qBlue(p) > 235;
 }
+
+const QString KeinStandarddrucker =
+    QStringLiteral("Es ist kein Standarddrucker eingerichtet. Bitte richten Sie einen Drucker "
+                   "ein und versuchen Sie es erneut.");
+const QString KeinDruckdienst =
+    QStringLiteral("Der Druckdienst ist nicht erreichbar. Bitte prüfen Sie, ob der Druckdienst "
+                   "(CUPS) läuft, und versuchen Sie es erneut.");
+const QString KeineAntwort =
+    QStringLiteral("Der Druckdienst antwortet nicht. Bitte versuchen Sie es später erneut oder "
+                   "prüfen Sie den Druckserver.");
+const QString DruckLaeuft =
+    QStringLiteral("Der Ausdruck läuft noch. Bitte warten Sie, bis er beendet ist, und versuchen "
+                   "Sie es dann erneut.");
+
+// Records the longest time the GUI thread's event loop did not come round:
+// a timer asks every 10 ms, and the gaps between its ticks are the stalls.
+class Stillstandsmesser {
+public:
+    Stillstandsmesser() {
+        uhr_.start();
+        takt_.setInterval(10);
+        QObject::connect(&takt_, &QTimer::timeout, &takt_,
+                         [this] { laengster_ = std::max(laengster_, uhr_.restart()); });
+        takt_.start();
+    }
+    qint64 laengster() const { return std::max(laengster_, uhr_.elapsed()); }
+
+private:
+    QTimer takt_;
+    QElapsedTimer uhr_;
+    qint64 laengster_ = 0;
+};
 
 } // namespace
 
@@ -202,7 +239,7 @@ private slots:
 
         QTest::mouseClick(drucken(), Qt::LeftButton);
 
-        QCOMPARE(boxen.gesehen().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(boxen.gesehen().size(), 1, 30000);
         QCOMPARE(boxen.gesehen().first().text,
                  QStringLiteral("Der Drucker \u201EPDF\u201C ist angehalten und nimmt keinen "
                                 "Druckauftrag an. Bitte geben Sie den Drucker frei und versuchen "
@@ -223,7 +260,7 @@ private slots:
 
         QTest::mouseClick(drucken(), Qt::LeftButton);
 
-        QCOMPARE(boxen.gesehen().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(boxen.gesehen().size(), 1, 30000);
         QCOMPARE(boxen.gesehen().first().text,
                  QStringLiteral("Der Drucker \u201EPDF\u201C hat den Druckauftrag abgelehnt. Bitte "
                                 "prüfen Sie den Drucker und versuchen Sie es erneut."));
@@ -231,7 +268,24 @@ private slots:
         QCOMPARE(behaelter()->text(), QStringLiteral("120"));
     }
 
-    void missingPrinterIsReported() {
+    // A default printer the server does not know (LPDEST names the user's
+    // default): the same as none at all.
+    void missingDefaultPrinterIsReported() {
+        qputenv("LPDEST", "KeinSolcherDrucker");
+        const auto wieder = qScopeGuard([] { qunsetenv("LPDEST"); });
+        Meldungsbeantworter boxen;
+        boxen.erwarte(QMessageBox::Ok);
+
+        QTest::mouseClick(drucken(), Qt::LeftButton);
+
+        QTRY_COMPARE_WITH_TIMEOUT(boxen.gesehen().size(), 1, 30000);
+        QCOMPARE(boxen.gesehen().first().text, KeinStandarddrucker);
+        QVERIFY(form->isVisible());
+    }
+
+    // No print server at all (CUPS_SERVER points at a socket that does not
+    // exist; CTest entry tst_drucken_ohne_drucker).
+    void missingPrintServerIsReported() {
         QVERIFY2(QPrinterInfo::defaultPrinter().isNull(),
                  "Ein Drucker ist erreichbar; diese Prüfung läuft mit CUPS_SERVER auf ein "
                  "nicht vorhandenes Ziel (CTest: tst_drucken_ohne_drucker)");
@@ -241,10 +295,9 @@ private slots:
 
         QTest::mouseClick(drucken(), Qt::LeftButton);
 
-        QCOMPARE(boxen.gesehen().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(boxen.gesehen().size(), 1, 30000);
         const GeseheneMeldung& m = boxen.gesehen().first();
-        QCOMPARE(m.text, QStringLiteral("Es ist kein Standarddrucker eingerichtet. Bitte richten "
-                                        "Sie einen Drucker ein und versuchen Sie es erneut."));
+        QCOMPARE(m.text, KeinDruckdienst);
         QCOMPARE(m.titel, QStringLiteral("Dosalix"));
         QCOMPARE(m.icon, QMessageBox::NoIcon);
         QCOMPARE(m.knoepfe, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
@@ -253,6 +306,40 @@ private slots:
         QCOMPARE(form->size(), fenstergroesse);
         QCOMPARE(behaelter()->text(), QStringLiteral("120"));
         QCOMPARE(form->rechenwerte().Berechnet, 0.0f);
+    }
+
+    // A print server that accepts the connection and never answers: the
+    // window keeps running its event loop (no stall of the GUI thread longer
+    // than 250 ms), keys typed meanwhile arrive, a second click is told that
+    // the print is still under way, and within seconds the user learns that
+    // the print service does not answer.
+    void silentPrintServerNeitherFreezesNorStaysSilent() {
+        QTcpServer stumm;
+        QVERIFY(stumm.listen(QHostAddress::LocalHost));
+        qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(stumm.serverPort()));
+        const auto wieder =
+            qScopeGuard([alt = qgetenv("CUPS_SERVER")] { qputenv("CUPS_SERVER", alt); });
+        Stillstandsmesser messer;
+        Meldungsbeantworter boxen;
+        boxen.erwarte(QMessageBox::Ok);
+        boxen.erwarte(QMessageBox::Ok);
+        QElapsedTimer uhr;
+        uhr.start();
+
+        QTest::mouseClick(drucken(), Qt::LeftButton);
+        QTest::keyClicks(behaelter(), QStringLiteral("5"));
+        QCOMPARE(behaelter()->text(), QStringLiteral("1205"));
+        QTest::mouseClick(drucken(), Qt::LeftButton);
+        QTRY_COMPARE(boxen.gesehen().size(), 1);
+        QCOMPARE(boxen.gesehen().at(0).text, DruckLaeuft);
+
+        QTRY_COMPARE_WITH_TIMEOUT(boxen.gesehen().size(), 2, 30000);
+        QCOMPARE(boxen.gesehen().at(1).text, KeineAntwort);
+        qInfo("Meldung nach %lld ms, längster Stillstand %lld ms", uhr.elapsed(),
+              messer.laengster());
+        QVERIFY2(messer.laengster() < 250, qPrintable(QString::number(messer.laengster())));
+        QVERIFY(stumm.hasPendingConnections()); // it was asked, and stayed silent
+        QCOMPARE(behaelter()->text(), QStringLiteral("1205"));
     }
 };
 

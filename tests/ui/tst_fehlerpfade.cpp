@@ -104,8 +104,8 @@ private slots:
         QTest::newRow("result beyond single range")
             << QStringList{fastGrenze, "1", "100", "0"} << kalk << echt << "Ergebnis ist zu groß"
             << "tfBehälter";
-        QTest::newRow("no printer") << gueltig << "Command7" << echt << "kein Standarddrucker"
-                                    << "Command7";
+        QTest::newRow("no print server") << gueltig << "Command7" << echt << "Druckdienst ist nicht"
+                                         << "Command7";
         QTest::newRow("printer refuses the job")
             << gueltig << "Command7" << int(Drucker::Verweigert) << "Druckauftrag abgelehnt"
             << "Command7";
@@ -147,7 +147,7 @@ private slots:
             Meldungsbeantworter boxen;
             boxen.erwarte(QMessageBox::Ok);
             QTest::mouseClick(el(ausloeser), Qt::LeftButton);
-            QCOMPARE(boxen.gesehen().size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(boxen.gesehen().size(), 1, 30000);
             const GeseheneMeldung& m = boxen.gesehen().first();
             QVERIFY2(istDeutsch(m.text), qPrintable(m.text));
             QVERIFY2(m.text.contains(kern), qPrintable(m.text));

@@ -565,9 +565,9 @@ struct ZaehlenderStarter : dosalix::ui::Befehlsstarter {
 };
 struct ZaehlenderDrucker : dosalix::ui::Fensterdrucker {
     int auftraege = 0;
-    std::optional<QString> drucke(QWidget&) override {
+    void drucke(QWidget&, Fertig fertig) override {
         ++auftraege;
-        return std::nullopt;
+        fertig(std::nullopt);
     }
 };
 

@@ -53,8 +53,13 @@ void Form1::Command5_Click() {
 }
 
 void Form1::Command7_Click() {
-    if (const auto fehler = dienste_.drucker->drucke(*this))
-        dienste_.meldungen->hinweis(this, *fehler);
+    // The print runs on; the window goes on meanwhile and hears of it later.
+    dienste_.drucker->drucke(*this,
+                             [fenster = QPointer<Form1>(this),
+                              meldungen = dienste_.meldungen](std::optional<QString> fehler) {
+                                 if (fehler)
+                                     meldungen->hinweis(fenster, *fehler);
+                             });
 }
 
 void Form1::Command8_Click() {

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -30,12 +31,16 @@ public:
     virtual bool starte(const QString& befehlszeile, int fensterstil) = 0;
 };
 
-// Prints an image of a window on the default printer and ends the document.
-// Returns a German message for the user when printing failed.
+// Prints an image of a window, as it is shown at the call, on the default
+// printer and ends the document, without making the window wait for the
+// printing system. `fertig` learns the outcome exactly once, at once or later
+// from the event loop: a German message for the user when printing failed,
+// nothing when the job went to the printer.
 class Fensterdrucker {
 public:
+    using Fertig = std::function<void(std::optional<QString> fehler)>;
     virtual ~Fensterdrucker() = default;
-    virtual std::optional<QString> drucke(QWidget& fenster) = 0;
+    virtual void drucke(QWidget& fenster, Fertig fertig) = 0;
 };
 
 // The services a window receives from outside; tests hand in fakes where the

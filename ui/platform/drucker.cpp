@@ -1,9 +1,12 @@
 #include "drucker.h"
 
+#include <QDeadlineTimer>
+#include <QImage>
 #include <QPainter>
-#include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #ifdef DOSALIX_MIT_CUPS
@@ -14,6 +17,8 @@
 #include <cstring>
 #endif
 
+#include <memory>
+
 namespace dosalix::ui {
 
 namespace {
@@ -21,6 +26,15 @@ namespace {
 const QString KeinDrucker =
     QStringLiteral("Es ist kein Standarddrucker eingerichtet. Bitte richten Sie einen Drucker "
                    "ein und versuchen Sie es erneut.");
+const QString KeinDruckdienst =
+    QStringLiteral("Der Druckdienst ist nicht erreichbar. Bitte prüfen Sie, ob der Druckdienst "
+                   "(CUPS) läuft, und versuchen Sie es erneut.");
+const QString KeineAntwort =
+    QStringLiteral("Der Druckdienst antwortet nicht. Bitte versuchen Sie es später erneut oder "
+                   "prüfen Sie den Druckserver.");
+const QString DruckLaeuft =
+    QStringLiteral("Der Ausdruck läuft noch. Bitte warten Sie, bis er beendet ist, und versuchen "
+                   "Sie es dann erneut.");
 
 QString nichtErreichbar(const QString& drucker) {
     return QStringLiteral("Der Drucker \u201E%1\u201C kann nicht angesprochen werden. Bitte "
@@ -44,64 +58,111 @@ QString abgelehnt(const QString& drucker) {
 // The CUPS client library is opened on the first print: linked directly, it
 // and the libraries it needs would be loaded at every start of the program.
 struct CupsAufrufe {
+    decltype(&cupsServer) server = nullptr;
+    decltype(&ippPort) port = nullptr;
+    decltype(&cupsEncryption) verschluesselung = nullptr;
+    decltype(&httpConnect2) verbinde = nullptr;
+    decltype(&httpSetTimeout) setzeFrist = nullptr;
+    decltype(&httpClose) schliesse = nullptr;
     decltype(&cupsGetNamedDest) getNamedDest = nullptr;
     decltype(&cupsGetOption) getOption = nullptr;
     decltype(&cupsFreeDests) freeDests = nullptr;
+    decltype(&ippNewRequest) neueAnfrage = nullptr;
+    decltype(&cupsDoRequest) frage = nullptr;
+    decltype(&ippDelete) loesche = nullptr;
+
+    bool vollstaendig() const {
+        return server && port && verschluesselung && verbinde && setzeFrist && schliesse &&
+               getNamedDest && getOption && freeDests && neueAnfrage && frage && loesche;
+    }
 };
+
+template <class F> void hole(QLibrary& bibliothek, F& ziel, const char* name) {
+    ziel = reinterpret_cast<F>(bibliothek.resolve(name));
+}
 
 const CupsAufrufe& cups() {
     static const CupsAufrufe aufrufe = [] {
         CupsAufrufe a;
         QLibrary bibliothek(QStringLiteral("cups"), 2);
         if (bibliothek.load()) {
-            a.getNamedDest =
-                reinterpret_cast<decltype(a.getNamedDest)>(bibliothek.resolve("cupsGetNamedDest"));
-            a.getOption =
-                reinterpret_cast<decltype(a.getOption)>(bibliothek.resolve("cupsGetOption"));
-            a.freeDests =
-                reinterpret_cast<decltype(a.freeDests)>(bibliothek.resolve("cupsFreeDests"));
+            hole(bibliothek, a.server, "cupsServer");
+            hole(bibliothek, a.port, "ippPort");
+            hole(bibliothek, a.verschluesselung, "cupsEncryption");
+            hole(bibliothek, a.verbinde, "httpConnect2");
+            hole(bibliothek, a.setzeFrist, "httpSetTimeout");
+            hole(bibliothek, a.schliesse, "httpClose");
+            hole(bibliothek, a.getNamedDest, "cupsGetNamedDest");
+            hole(bibliothek, a.getOption, "cupsGetOption");
+            hole(bibliothek, a.freeDests, "cupsFreeDests");
+            hole(bibliothek, a.neueAnfrage, "ippNewRequest");
+            hole(bibliothek, a.frage, "cupsDoRequest");
+            hole(bibliothek, a.loesche, "ippDelete");
         }
         return a;
     }();
     return aufrufe;
 }
-#endif
 
-// Whether the printer takes new jobs. A printer that refuses them would get
-// the job from Qt and drop it without telling anyone.
-bool nimmtAuftraegeAn(const QString& drucker) {
-#ifdef DOSALIX_MIT_CUPS
+// Seconds the print server has to accept the connection and to answer.
+constexpr int CupsFristMs = 5000;
+
+// Asks the print server, with bounded waits, for the default printer and
+// whether it takes jobs. A message when printing cannot go on; nothing when
+// it can, or when there is no CUPS to ask (printing itself will tell).
+std::optional<QString> frageCups() {
     const CupsAufrufe& c = cups();
-    if (!c.getNamedDest || !c.getOption || !c.freeDests)
-        return true; // no CUPS here: printing itself will tell
-    cups_dest_t* ziel =
-        c.getNamedDest(CUPS_HTTP_DEFAULT, drucker.toLocal8Bit().constData(), nullptr);
-    if (!ziel)
-        return true; // unknown to CUPS: printing itself will tell
-    const char* wert = c.getOption("printer-is-accepting-jobs", ziel->num_options, ziel->options);
-    const bool nimmtAn = !wert || std::strcmp(wert, "false") != 0;
-    c.freeDests(1, ziel);
-    return nimmtAn;
-#else
-    Q_UNUSED(drucker);
-    return true;
-#endif
+    if (!c.vollstaendig())
+        return std::nullopt;
+    http_t* verbindung = c.verbinde(c.server(), c.port(), nullptr, AF_UNSPEC, c.verschluesselung(),
+                                    1, CupsFristMs, nullptr);
+    if (!verbindung)
+        return KeinDruckdienst;
+    // Without a callback a wait that runs out ends the request with an error.
+    c.setzeFrist(verbindung, CupsFristMs / 1000.0, nullptr, nullptr);
+    // First a question any server answers, with or without a default printer.
+    if (ipp_t* antwort = c.frage(verbindung, c.neueAnfrage(IPP_OP_CUPS_GET_DEFAULT), "/")) {
+        c.loesche(antwort);
+    } else {
+        c.schliesse(verbindung);
+        return KeineAntwort;
+    }
+    cups_dest_t* ziel = c.getNamedDest(verbindung, nullptr, nullptr);
+    std::optional<QString> fehler;
+    if (!ziel) {
+        fehler = KeinDrucker;
+    } else {
+        const QString name = QString::fromLocal8Bit(ziel->name);
+        const char* zustand = c.getOption("printer-state", ziel->num_options, ziel->options);
+        const char* nimmtAn =
+            c.getOption("printer-is-accepting-jobs", ziel->num_options, ziel->options);
+        if (zustand && std::strcmp(zustand, "5") == 0)
+            fehler = angehalten(name);
+        else if (nimmtAn && std::strcmp(nimmtAn, "false") == 0)
+            fehler = abgelehnt(name); // Qt would hand it the job and drop it silently
+        c.freeDests(1, ziel);
+    }
+    c.schliesse(verbindung);
+    return fehler;
 }
+#else
+std::optional<QString> frageCups() {
+    return std::nullopt;
+}
+#endif
 
-} // namespace
+// The whole print, on the printing thread: painting onto a QPrinter is
+// allowed off the GUI thread, and the image was taken on it.
+std::optional<QString> druckeBild(const QImage& bild) {
+    if (auto fehler = frageCups())
+        return fehler;
 
-std::optional<QString> QtDrucker::drucke(QWidget& fenster) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
         return KeinDrucker;
     // A stopped printer would hold the job without a word.
     if (info.state() == QPrinter::Error || info.state() == QPrinter::Aborted)
         return angehalten(info.printerName());
-    if (!nimmtAuftraegeAn(info.printerName()))
-        return abgelehnt(info.printerName());
-
-    // The window as the screen shows it at this moment, client area only.
-    const QPixmap bild = fenster.grab();
 
     QPrinter drucker(info, QPrinter::HighResolution);
     drucker.setDocName(QStringLiteral("Dosalix"));
@@ -121,13 +182,65 @@ std::optional<QString> QtDrucker::drucke(QWidget& fenster) {
     if (ziel.width() > seite.width() || ziel.height() > seite.height())
         ziel = ziel.scaled(QSizeF(seite.size()), Qt::KeepAspectRatio);
     maler.setRenderHint(QPainter::SmoothPixmapTransform);
-    maler.drawPixmap(QRectF(QPointF(0, 0), ziel), bild, QRectF(bild.rect()));
+    maler.drawImage(QRectF(QPointF(0, 0), ziel), bild, QRectF(bild.rect()));
 
     // Ending the painter ends the document; the job goes to the printer now.
     if (!maler.end() || drucker.printerState() == QPrinter::Error ||
         drucker.printerState() == QPrinter::Aborted)
         return abgelehnt(info.printerName());
     return std::nullopt;
+}
+
+// One print: its outcome is told once, by the thread or by the deadline,
+// whichever comes first.
+struct Ausgang {
+    Fensterdrucker::Fertig fertig;
+    std::optional<QString> fehler;
+    bool gemeldet = false;
+    void melde(std::optional<QString> f) {
+        if (gemeldet)
+            return;
+        gemeldet = true;
+        fertig(std::move(f));
+    }
+};
+
+} // namespace
+
+QtDrucker::QtDrucker(std::chrono::milliseconds frist) : frist_(frist) {}
+
+QtDrucker::~QtDrucker() {
+    // A print under way ends on its own within the print server's waits;
+    // the program does not end under its feet.
+    if (auftrag_)
+        auftrag_->wait(QDeadlineTimer(frist_));
+}
+
+void QtDrucker::drucke(QWidget& fenster, Fertig fertig) {
+    if (auftrag_) {
+        fertig(DruckLaeuft);
+        return;
+    }
+    // The window as the screen shows it at this moment, client area only.
+    const QImage bild = fenster.grab().toImage();
+
+    auto ausgang = std::make_shared<Ausgang>();
+    ausgang->fertig = std::move(fertig);
+    QThread* faden = QThread::create([bild, ausgang] { ausgang->fehler = druckeBild(bild); });
+    auftrag_ = faden;
+    QObject::connect(faden, &QThread::finished, &kontext_, [this, faden, ausgang] {
+        if (auftrag_ == faden)
+            auftrag_ = nullptr;
+        faden->deleteLater();
+        // Told from the event loop: the message box must not run inside the
+        // signal of a thread object that is about to go.
+        QMetaObject::invokeMethod(
+            &kontext_, [ausgang] { ausgang->melde(ausgang->fehler); }, Qt::QueuedConnection);
+    });
+    // Should the printing system hang beyond its own waits, the user hears
+    // of it all the same; the thread ends when the system lets it.
+    QTimer::singleShot(frist_, &kontext_, [ausgang] { ausgang->melde(KeineAntwort); });
+    faden->start();
 }
 
 } // namespace dosalix::ui
