@@ -22,9 +22,9 @@ struct Aufruf {
 struct AufzeichnenderStarter : dosalix::ui::Befehlsstarter {
     QList<Aufruf> aufrufe;
     bool gelingt = true;
-    bool starte(const QString& befehlszeile, int fensterstil) override {
+    void starte(const QString& befehlszeile, int fensterstil, Ausgang ausgang) override {
         aufrufe.append({befehlszeile, fensterstil});
-        return gelingt;
+        ausgang(gelingt);
     }
 };
 

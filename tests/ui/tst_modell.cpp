@@ -558,9 +558,9 @@ struct Modell {
 
 struct ZaehlenderStarter : dosalix::ui::Befehlsstarter {
     int aufrufe = 0;
-    bool starte(const QString&, int) override {
+    void starte(const QString&, int, Ausgang ausgang) override {
         ++aufrufe;
-        return true;
+        ausgang(true);
     }
 };
 struct ZaehlenderDrucker : dosalix::ui::Fensterdrucker {

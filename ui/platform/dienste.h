@@ -24,11 +24,14 @@ public:
 };
 
 // Starts a command line of the program ("explorer.exe http://...") with a
-// window style, without waiting. False when it could not be started.
+// window style, without waiting. `ausgang` learns the outcome exactly once,
+// at once or later from the event loop: false when the command could not be
+// started or its opener reported a failure, true otherwise.
 class Befehlsstarter {
 public:
+    using Ausgang = std::function<void(bool gelungen)>;
     virtual ~Befehlsstarter() = default;
-    virtual bool starte(const QString& befehlszeile, int fensterstil) = 0;
+    virtual void starte(const QString& befehlszeile, int fensterstil, Ausgang ausgang) = 0;
 };
 
 // Prints an image of a window, as it is shown at the call, on the default

@@ -1,26 +1,29 @@
 #include "starter.h"
 
-#include <QDesktopServices>
+#include <QProcess>
 #include <QUrl>
 
 #ifdef Q_OS_WIN
-#include <QProcess>
 #include <qt_windows.h>
+#else
+#include <QTimer>
+
+#include <memory>
+#include <utility>
+#include <vector>
 #endif
 
 namespace dosalix::ui {
 
 namespace {
+
 // The program that opens a web address given as its argument.
 const QString Oeffner = QStringLiteral("explorer.exe ");
-} // namespace
 
-bool DesktopStarter::starte(const QString& befehlszeile, int fensterstil) {
-    if (!befehlszeile.startsWith(Oeffner))
-        return false;
 #ifdef Q_OS_WIN
-    // The command line as it stands, with the window style for the started
-    // program's main window (2: minimized and active); nothing waits for it.
+// The command line as it stands, with the window style for the started
+// program's main window (2: minimized and active); nothing waits for it.
+bool starteBefehlszeile(const QString& befehlszeile, int fensterstil) {
     QProcess prozess;
     prozess.setProgram(Oeffner.trimmed());
     prozess.setNativeArguments(befehlszeile.mid(Oeffner.size()));
@@ -30,16 +33,83 @@ bool DesktopStarter::starte(const QString& befehlszeile, int fensterstil) {
             argumente->startupInfo->wShowWindow = WORD(fensterstil);
         });
     return prozess.startDetached();
+}
 #else
-    // Elsewhere the desktop's URL opener (xdg-open) opens the same address in
-    // the user's browser; it decides itself how the window appears. No shell
-    // sees the address.
+// Openers still running are kept here, never destroyed while they run: a
+// QProcess destroyed with its process kills it, and an opener that keeps
+// running has usually become the browser.
+std::vector<QProcess*>& laufendeOeffner() {
+    static std::vector<QProcess*> laufende;
+    return laufende;
+}
+
+// Starts the desktop's URL opener with the address as its only argument (no
+// shell sees it) and tells the outcome: false at once when it cannot start,
+// false when it ends with an error, true when it ends without one or is still
+// running after `beobachtung`.
+void oeffneMitDesktop(const QUrl& adresse, std::chrono::milliseconds beobachtung,
+                      Befehlsstarter::Ausgang ausgang) {
+    auto* prozess = new QProcess;
+    prozess->setProgram(QStringLiteral("xdg-open"));
+    prozess->setArguments({adresse.toString(QUrl::FullyEncoded)});
+    // What the opener or the browser writes is of no use, and an unread pipe
+    // would stop a browser that writes much.
+    prozess->setStandardOutputFile(QProcess::nullDevice());
+    prozess->setStandardErrorFile(QProcess::nullDevice());
+    laufendeOeffner().push_back(prozess);
+
+    auto melde = std::make_shared<Befehlsstarter::Ausgang>(std::move(ausgang));
+    auto einmal = [melde](bool gelungen) {
+        if (*melde) {
+            const auto m = std::exchange(*melde, {});
+            m(gelungen);
+        }
+    };
+    auto vergiss = [prozess] {
+        auto& laufende = laufendeOeffner();
+        std::erase(laufende, prozess);
+        prozess->deleteLater();
+    };
+    QObject::connect(prozess, &QProcess::errorOccurred, prozess,
+                     [einmal, vergiss](QProcess::ProcessError fehler) {
+                         if (fehler != QProcess::FailedToStart)
+                             return; // the end is told by finished()
+                         vergiss();
+                         einmal(false);
+                     });
+    QObject::connect(prozess, &QProcess::finished, prozess,
+                     [einmal, vergiss](int code, QProcess::ExitStatus status) {
+                         vergiss();
+                         einmal(status == QProcess::NormalExit && code == 0);
+                     });
+    QTimer::singleShot(beobachtung, prozess, [einmal] { einmal(true); });
+    prozess->start();
+}
+#endif
+
+} // namespace
+
+DesktopStarter::DesktopStarter(std::chrono::milliseconds beobachtung) : beobachtung_(beobachtung) {}
+
+void DesktopStarter::starte(const QString& befehlszeile, int fensterstil, Ausgang ausgang) {
+    if (!befehlszeile.startsWith(Oeffner)) {
+        ausgang(false);
+        return;
+    }
+#ifdef Q_OS_WIN
+    Q_UNUSED(beobachtung_);
+    ausgang(starteBefehlszeile(befehlszeile, fensterstil));
+#else
+    // Elsewhere the desktop's URL opener opens the same address in the
+    // user's browser; it decides itself how the window appears.
     Q_UNUSED(fensterstil);
     const QUrl adresse(befehlszeile.mid(Oeffner.size()), QUrl::StrictMode);
     if (!adresse.isValid() ||
-        (adresse.scheme() != QLatin1String("http") && adresse.scheme() != QLatin1String("https")))
-        return false;
-    return QDesktopServices::openUrl(adresse);
+        (adresse.scheme() != QLatin1String("http") && adresse.scheme() != QLatin1String("https"))) {
+        ausgang(false);
+        return;
+    }
+    oeffneMitDesktop(adresse, beobachtung_, std::move(ausgang));
 #endif
 }
 

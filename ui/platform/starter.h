@@ -2,12 +2,22 @@
 
 #include "dienste.h"
 
+#include <chrono>
+
 namespace dosalix::ui {
 
-// Opens the address of an "explorer.exe" command line in the desktop's browser.
+// Opens the address of an "explorer.exe" command line in the desktop's
+// browser. On Windows the command line itself is started; elsewhere the
+// desktop's URL opener (xdg-open) gets the address and is watched for a few
+// seconds: an error exit is a failure, an opener still running then (it has
+// become the browser) a success.
 class DesktopStarter : public Befehlsstarter {
 public:
-    bool starte(const QString& befehlszeile, int fensterstil) override;
+    explicit DesktopStarter(std::chrono::milliseconds beobachtung = std::chrono::seconds(5));
+    void starte(const QString& befehlszeile, int fensterstil, Ausgang ausgang) override;
+
+private:
+    std::chrono::milliseconds beobachtung_;
 };
 
 } // namespace dosalix::ui
