@@ -1,14 +1,63 @@
 #include "steuerelemente.h"
 
+#include <QAccessibleWidget>
 #include <QFile>
 #include <QImageReader>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace dosalix::ui {
 
+namespace {
+
+// What a screen reader learns about a picture: a link (with an action that
+// follows it) when a click does something, else a graphic; named by its
+// accessible name, or by its tooltip when it has none.
+class BildZugang : public QAccessibleWidget {
+public:
+    explicit BildZugang(Bild* bild) : QAccessibleWidget(bild, QAccessible::Graphic) {}
+
+    QAccessible::Role role() const override {
+        return bild()->istVerweis() ? QAccessible::Link : QAccessible::Graphic;
+    }
+    QString text(QAccessible::Text art) const override {
+        if (art == QAccessible::Name && bild()->accessibleName().isEmpty())
+            return bild()->toolTip();
+        return QAccessibleWidget::text(art);
+    }
+    QStringList actionNames() const override {
+        return bild()->istVerweis() ? QStringList{pressAction()} : QStringList{};
+    }
+    void doAction(const QString& aktion) override {
+        if (aktion == pressAction() && bild()->istVerweis())
+            emit bild()->clicked();
+    }
+
+private:
+    Bild* bild() const { return static_cast<Bild*>(widget()); }
+};
+
+QAccessibleInterface* bildZugang(const QString& klasse, QObject* objekt) {
+    if (klasse == QLatin1String(Bild::staticMetaObject.className()) && objekt->isWidgetType())
+        return new BildZugang(static_cast<Bild*>(objekt));
+    return nullptr;
+}
+
+} // namespace
+
 Bild::Bild(const QString& ressource, Darstellung darstellung, QWidget* parent)
-    : QWidget(parent), ressource_(ressource), darstellung_(darstellung) {}
+    : QWidget(parent), ressource_(ressource), darstellung_(darstellung) {
+    static const bool eingerichtet = [] {
+        QAccessible::installFactory(bildZugang);
+        return true;
+    }();
+    Q_UNUSED(eingerichtet);
+}
+
+bool Bild::istVerweis() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&Bild::clicked));
+}
 
 void Bild::paintEvent(QPaintEvent*) {
     // The picture is decoded when it is first painted, at the size it is shown:

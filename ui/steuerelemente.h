@@ -14,6 +14,10 @@ public:
     enum class Darstellung { Gestreckt, Originalgroesse };
     Bild(const QString& ressource, Darstellung darstellung, QWidget* parent);
 
+    // Whether a click does something: then screen readers meet the picture
+    // as a link they can follow, otherwise as a graphic.
+    [[nodiscard]] bool istVerweis() const;
+
 signals:
     void clicked();
 

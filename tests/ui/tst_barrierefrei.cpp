@@ -2,11 +2,13 @@
 // entry box and button is found in its window's accessibility tree with a
 // name (the button's caption, or for an entry box the label above it) and
 // a description (its tooltip).
+#include "meldungsbeantworter.h"
 #include "testfenster.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -42,7 +44,7 @@ class TestBarrierefrei : public QObject {
     }
 
 private slots:
-    void init() { QVERIFY(oeffneHauptfenster(form, dienste.dienste())); }
+    void init() { QVERIFY(oeffneHauptfenster(form, dienste.dienste(), DeutschesFormat)); }
     void cleanup() {
         schliesseHauptfenster(form);
         pruefeAufgeraeumt();
@@ -99,7 +101,109 @@ private slots:
         const QString beschreibung = schnittstelle->text(QAccessible::Description);
         QVERIFY(!beschreibung.isEmpty());
         if (hatTooltip)
-            QCOMPARE(beschreibung, element->toolTip());
+            QVERIFY(beschreibung.startsWith(element->toolTip()));
+        // An entry box's unit stands beside it; its description names it.
+        if (rolle == QAccessible::EditableText) {
+            const QString einheit =
+                QStringList{"tfBehälter", "tfNachfüllmenge"}.contains(steuerelement)
+                    ? QStringLiteral("Liter")
+                    : QStringLiteral("Prozent");
+            QVERIFY2(beschreibung.contains(QStringLiteral("Einheit: ") + einheit),
+                     qPrintable(beschreibung));
+        }
+    }
+
+    // A screen reader reads each result with its caption and unit, and
+    // hears the new name after every change: calculating, a warning in red,
+    // "&Löschen", the overflow reset, a new calculation.
+    void resultsAreReadWithCaptionAndUnit() {
+        Meldungsbeantworter boxen;
+        QStringList namen;
+        QList<QAccessible::Role> rollen;
+        const auto lies = [&] {
+            QStringList gelesen;
+            for (const QString& e : Ergebnisfelder) {
+                QAccessibleInterface* i =
+                    QAccessible::queryAccessibleInterface(element(form.get(), e));
+                gelesen << i->text(QAccessible::Name);
+            }
+            return gelesen;
+        };
+        const auto rechne = [&](const QStringList& werte) {
+            for (int i = 0; i < Eingabefelder.size(); ++i)
+                element<QLineEdit>(form.get(), Eingabefelder[i])->setText(werte[i]);
+            QTest::mouseClick(element(form.get(), QStringLiteral("Command1")), Qt::LeftButton);
+        };
+        const QStringList leer = {"Mischung", "Menge", "Benötigte Wassermenge",
+                                  "Benötigte Konzentratmenge", "Durchschnittliche Anmischdauer"};
+        QCOMPARE(lies(), leer);
+        rechne({"100", "20", "5", "4"});
+        QCOMPARE(lies(), (QStringList{"Mischung 9 %", "Menge 20 L", "Benötigte Wassermenge 18,2 L",
+                                      "Benötigte Konzentratmenge 1,8 L",
+                                      "Durchschnittliche Anmischdauer 1,2 min"}));
+        // Above the device's 15 %: the warning, then the values in red.
+        boxen.erwarte(QMessageBox::Ok);
+        rechne({"100", "10", "5", "0"});
+        QTRY_COMPARE(boxen.offen(), 0);
+        QCOMPARE(lies().at(0), QStringLiteral("Mischung 50 %"));
+        QTest::mouseClick(element(form.get(), QStringLiteral("Command2")), Qt::LeftButton);
+        QCOMPARE(lies(), leer);
+        rechne({"100", "20", "5", "4"});
+        // A tank smaller than the refill: the overflow warning clears everything.
+        boxen.erwarte(QMessageBox::Ok);
+        rechne({"10", "20", "5", "4"});
+        QTRY_COMPARE(boxen.offen(), 0);
+        QCOMPARE(lies(), leer);
+    }
+
+    // Pictures that open a web page are links a screen reader can follow;
+    // the others are graphics. Each has a name.
+    void picturesThatLinkSaySo_data() {
+        QTest::addColumn<QString>("fenster");
+        QTest::addColumn<QString>("bild");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("verweis");
+        QTest::newRow("Form1 Logo") << "Form1"
+                                    << "Image1"
+                                    << "Velmar-Logo" << true;
+        QTest::newRow("Form1 Korvex") << "Form1"
+                                      << "Image5"
+                                      << "Mischgerät Korvex" << false;
+        QTest::newRow("Form2 Logo") << "Form2"
+                                    << "Image1"
+                                    << "Velmar-Logo" << true;
+        QTest::newRow("Form2 Überschrift") << "Form2"
+                                           << "Image4"
+                                           << "Impressum" << false;
+        QTest::newRow("Form3 Logo") << "Form3"
+                                    << "Image1"
+                                    << "Velmar-Logo" << true;
+        QTest::newRow("Form3 Foto") << "Form3"
+                                    << "Image3"
+                                    << "Mischgerät Korvex" << false;
+    }
+    void picturesThatLinkSaySo() {
+        QFETCH(QString, fenster);
+        QFETCH(QString, bild);
+        QFETCH(QString, name);
+        QFETCH(bool, verweis);
+        QWidget* w = oeffne(fenster);
+        QVERIFY(w);
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(element(w, bild));
+        QVERIFY(i && i->isValid());
+        QCOMPARE(i->text(QAccessible::Name), name);
+        QCOMPARE(i->role(), verweis ? QAccessible::Link : QAccessible::Graphic);
+        QAccessibleActionInterface* aktionen = i->actionInterface();
+        QVERIFY(aktionen);
+        QCOMPARE(aktionen->actionNames().contains(QAccessibleActionInterface::pressAction()),
+                 verweis);
+        if (verweis) {
+            // Following the link opens the maker's home page, as a click does.
+            const auto vorher = dienste.starter->aufrufe.size();
+            aktionen->doAction(QAccessibleActionInterface::pressAction());
+            QCOMPARE(dienste.starter->aufrufe.size(), vorher + 1);
+            QCOMPARE(dienste.starter->aufrufe.last().befehlszeile, HomepageBefehl);
+        }
     }
 };
 

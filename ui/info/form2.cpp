@@ -69,6 +69,10 @@ Form2::Form2(Plattformdienste dienste) : QWidget(nullptr), dienste_(std::move(di
     klickeZugriffstastenSofort(this);
     connect(Image1, &Bild::clicked, this, &Form2::Image1_Click);
     new info::Klick(Label7, [this] { Label7_Click(); });
+    // Screen readers: the pictures by name, the address as what it does.
+    Image1->setAccessibleName(QStringLiteral("Velmar-Logo"));
+    findChild<Bild*>(QStringLiteral("Image4"))->setAccessibleName(QStringLiteral("Impressum"));
+    Label7->setAccessibleDescription(QStringLiteral("Link: öffnet die Internetseite."));
 
     // Command1 is the only control that takes the focus; it has it when the
     // window opens, so Enter or the space bar closes the window at once.

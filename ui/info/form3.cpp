@@ -58,6 +58,10 @@ Form3::Form3(Plattformdienste dienste) : QWidget(nullptr), dienste_(std::move(di
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
     klickeZugriffstastenSofort(this);
     connect(Image1, &Bild::clicked, this, &Form3::Image1_Click);
+    // Screen readers: the pictures by name.
+    Image1->setAccessibleName(QStringLiteral("Velmar-Logo"));
+    findChild<Bild*>(QStringLiteral("Image3"))
+        ->setAccessibleName(QStringLiteral("Mischgerät Korvex"));
     // The photograph and the heading invite a click in their tooltips but
     // have none.
 

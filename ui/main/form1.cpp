@@ -135,12 +135,52 @@ void Form1::findeSteuerelemente() {
     auto* komma = new ZiffernblockKomma(this, format_.dezimal);
     for (const auto& [feld, label] : namen) {
         feld->setAccessibleName(finde<QLabel>(this, label)->text());
+        // The unit stands beside the box, where a screen reader does not look.
+        feld->setAccessibleDescription(feld->accessibleDescription() +
+                                       (feld == tfBehälter || feld == tfNachfüllmenge
+                                            ? QStringLiteral(" Einheit: Liter.")
+                                            : QStringLiteral(" Einheit: Prozent.")));
         feld->installEventFilter(filter);
         feld->installEventFilter(komma);
     }
 
+    // The pictures: the logo opens the maker's home page.
+    Image1->setAccessibleName(QStringLiteral("Velmar-Logo"));
+    finde<Bild>(this, "Image5")->setAccessibleName(QStringLiteral("Mischgerät Korvex"));
+
     klickeZugriffstastenSofort(this);
     Command6->setEnabled(false);
+    benenneErgebnisse();
+}
+
+void Form1::benenneErgebnisse() {
+    // A screen reader reads a result with its caption and unit ("Mischung
+    // 9 %"), which stand in labels of their own beside it.
+    struct Benennung {
+        QLabel* ergebnis;
+        std::initializer_list<const char*> beschriftung;
+        const char* einheit;
+    };
+    const Benennung benennungen[] = {
+        {Konzentration, {"Label6(0)"}, "Label11(0)"},
+        {Menge, {"Label6(3)"}, "Label11(1)"},
+        {Wasser, {"Label4(1)", "Label4(5)"}, "Label4(3)"},
+        {Konzentrat, {"Label4(2)", "Label4(6)"}, "Label4(4)"},
+        {Dauer, {"Label4(7)", "Label4(8)"}, "Label4(9)"},
+    };
+    for (const auto& b : benennungen) {
+        QStringList teile;
+        for (const char* label : b.beschriftung)
+            teile << finde<QLabel>(this, label)
+                         ->text()
+                         .remove(QLatin1Char(':'))
+                         .remove(QLatin1Char('*'));
+        if (!b.ergebnis->text().isEmpty())
+            teile << b.ergebnis->text() << finde<QLabel>(this, b.einheit)->text();
+        const QString name = teile.join(QLatin1Char(' '));
+        if (b.ergebnis->accessibleName() != name)
+            b.ergebnis->setAccessibleName(name);
+    }
 }
 
 void Form1::verbindeEreignisse() {
@@ -200,6 +240,7 @@ void Form1::przLöschen() {
     Command6->setEnabled(false);
     werte_.Anmischdauer = 0;
     Dauer->clear();
+    benenneErgebnisse();
     wendeSchmalesLayoutAn();
     tfBehälter->setFocus(Qt::OtherFocusReason);
 }
@@ -254,6 +295,7 @@ void Form1::Command1_Click() {
 void Form1::verwirfErgebnisse() {
     for (QLabel* label : {Konzentration, Menge, Wasser, Konzentrat, Dauer})
         label->clear();
+    benenneErgebnisse();
     werte_.Berechnet = 0;
     Command6->setEnabled(false);
     // Twice, as "&Löschen" does: from the wide layout the first leaves Image1
@@ -357,6 +399,7 @@ std::string Form1::eingabeText(Eingabefeld feld) const {
 
 void Form1::setzeErgebnis(Ergebnisfeld feld, const std::string& text) {
     ergebnis(feld)->setText(QString::fromStdString(text));
+    benenneErgebnisse();
 }
 
 void Form1::setzeFarbe(Ergebnisfeld feld, Farbwert farbe) {

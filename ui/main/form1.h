@@ -74,6 +74,7 @@ private:
     void verbindeEreignisse();
     // After a calculation fault: no result stays visible or can be evaluated.
     void verwirfErgebnisse();
+    void benenneErgebnisse();
     // The entry box the user has to correct after a calculation fault.
     [[nodiscard]] Eingabefeld zuKorrigieren(Rechenfehler fehler) const;
 
