@@ -8,7 +8,7 @@ PACKAGES=(
   cmake g++ make qt6-base-dev libgl-dev
   # built into the program: the Tahoma-compatible face and Qt's German texts;
   # a fallback sans face
-  fonts-wine qt6-translations-l10n fonts-dejavu-core
+  fonts-wine qt6-translations-l10n fonts-dejavu-core fontconfig
   # desktops in the tests: a dark colour scheme through the qt6ct theme
   qt6ct
   # German and English regional settings

@@ -1,8 +1,24 @@
 #!/usr/bin/env bash
-# Runs a program with the system's Tahoma hidden: in a mount namespace of its
-# own an empty folder lies over Debian's wine fonts. Needs root (CI runs as
-# root); elsewhere the test says so and fails.
+# Runs a program with the system's Tahoma hidden: a fontconfig configuration of
+# its own takes the system's configuration and rejects every face of Debian's
+# wine fonts, so neither fontconfig nor Qt sees them. Needs no privileges and
+# works in containers and chroots, where a mount namespace may not be had.
 set -euo pipefail
-leer=$(mktemp -d)
-trap 'rmdir "$leer"' EXIT
-unshare -m bash -c 'mount --bind "$1" /usr/share/wine/fonts && shift && "$@"' verbergen "$leer" "$@"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+cat >"$dir/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <cachedir>$dir/cache</cachedir>
+  <selectfont><rejectfont><glob>/usr/share/wine/fonts/*</glob></rejectfont></selectfont>
+</fontconfig>
+CONF
+export FONTCONFIG_FILE=$dir/fonts.conf
+# The hiding must hold before the program is judged by it.
+if fc-list : file | grep -q '/usr/share/wine/fonts/'; then
+  echo "die Schriften von Wine sind nicht verborgen" >&2
+  exit 1
+fi
+"$@"

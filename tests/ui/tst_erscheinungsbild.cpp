@@ -265,8 +265,10 @@ private slots:
     void everyCaptionFitsInBuiltInTahoma_data() { fenster_data(); }
     void everyCaptionFitsInBuiltInTahoma() {
         QFETCH(QString, fenster);
+        // Without the system's Tahoma (ohne-systemschrift.sh hides it from
+        // fontconfig and checks that it is hidden) the face comes from the program.
         if (qEnvironmentVariableIsSet("DOSALIX_OHNE_SYSTEMTAHOMA"))
-            QVERIFY2(!QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")),
+            QVERIFY2(qEnvironmentVariableIsSet("FONTCONFIG_FILE"),
                      "die Tahoma des Systems ist nicht verborgen");
         QWidget* w = oeffne(fenster);
         QVERIFY(w);
