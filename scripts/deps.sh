@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Dosalix need.
 # One list for both README commands; only missing packages are installed.
+# `deps.sh windows` installs the packages for the Windows build, its installer
+# and its tests under Wine instead.
 set -euo pipefail
 
 PACKAGES=(
@@ -27,6 +29,23 @@ PACKAGES=(
   desktop-file-utils appstream dpkg-dev file
 )
 
+WINDOWS_PACKAGES=(
+  # MinGW-w64 cross compilers with the posix thread model (the one Qt needs)
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+  # building Qt for Windows from Debian's source with the host's Qt tools
+  cmake ninja-build perl xz-utils qt6-base-dev ca-certificates
+  # installer and portable archive
+  nsis zip
+  # Qt's German texts and the Tahoma face, compiled into the program
+  qt6-translations-l10n fonts-wine
+  # running and testing the Windows build: Wine on a virtual display
+  wine wine64 xvfb xauth x11-utils xdotool
+)
+
+if [ "${1:-}" = windows ]; then
+  PACKAGES=("${WINDOWS_PACKAGES[@]}")
+fi
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -39,6 +58,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
+
+[ "${1:-}" = windows ] && exit 0
 
 # The regional settings Dosalix is made for, and English for comparison.
 need_locale=

@@ -34,3 +34,7 @@ for groesse in 48 64 128 256; do
   convert "$tmp/rund.png" -filter Lanczos -resize ${groesse}x${groesse} -strip \
     -define png:exclude-chunks=date,time "PNG32:$out/${groesse}x${groesse}.png"
 done
+
+# The Windows program's icon (Explorer, Start menu, taskbar): the same pictures
+# in one .ico, compiled into dosalix.exe.
+convert "$out/32x32.png" "$out/48x48.png" "$out/256x256.png" windows/dosalix.ico

@@ -19,6 +19,14 @@
 
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#include <winspool.h>
+
+#include <string>
+#include <vector>
+#endif
+
 namespace dosalix::ui {
 
 namespace {
@@ -151,6 +159,35 @@ std::optional<QString> frageCups() {
 }
 #endif
 
+#ifdef Q_OS_WIN
+enum class Spoolerzustand { Bereit, Angehalten, Loeschend };
+
+// What Windows' spooler says of the printer. Qt reports every status but idle
+// and printing as an error, a low toner as well; only these states keep a job
+// from being printed: a paused printer or one set to "use offline" holds it,
+// one being deleted refuses it. Everything else is for printing to tell.
+Spoolerzustand spoolerzustand(const QString& drucker) {
+    std::wstring name = drucker.toStdWString();
+    HANDLE griff = nullptr;
+    if (!OpenPrinterW(name.data(), &griff, nullptr))
+        return Spoolerzustand::Bereit;
+    Spoolerzustand zustand = Spoolerzustand::Bereit;
+    DWORD noetig = 0;
+    GetPrinterW(griff, 2, nullptr, 0, &noetig);
+    std::vector<BYTE> puffer(noetig);
+    if (noetig > 0 && GetPrinterW(griff, 2, puffer.data(), noetig, &noetig)) {
+        const auto* info = reinterpret_cast<const PRINTER_INFO_2W*>(puffer.data());
+        if (info->Status & PRINTER_STATUS_PENDING_DELETION)
+            zustand = Spoolerzustand::Loeschend;
+        else if ((info->Status & PRINTER_STATUS_PAUSED) ||
+                 (info->Attributes & PRINTER_ATTRIBUTE_WORK_OFFLINE))
+            zustand = Spoolerzustand::Angehalten;
+    }
+    ClosePrinter(griff);
+    return zustand;
+}
+#endif
+
 // The whole print, on the printing thread: painting onto a QPrinter is
 // allowed off the GUI thread, and the image was taken on it.
 std::optional<QString> druckeBild(const QImage& bild) {
@@ -160,9 +197,20 @@ std::optional<QString> druckeBild(const QImage& bild) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
         return KeinDrucker;
+#ifdef Q_OS_WIN
+    switch (spoolerzustand(info.printerName())) {
+    case Spoolerzustand::Angehalten:
+        return angehalten(info.printerName());
+    case Spoolerzustand::Loeschend:
+        return abgelehnt(info.printerName());
+    case Spoolerzustand::Bereit:
+        break;
+    }
+#else
     // A stopped printer would hold the job without a word.
     if (info.state() == QPrinter::Error || info.state() == QPrinter::Aborted)
         return angehalten(info.printerName());
+#endif
 
     QPrinter drucker(info, QPrinter::HighResolution);
     drucker.setDocName(QStringLiteral("Dosalix"));

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# Builds Qt for 64-bit Windows (MinGW-w64) once per machine, from Debian's own
+# qt6-base source, into a cache folder outside the clone, so that fresh clones
+# (CI) reuse it:
+#   ${DOSALIX_WINQT_CACHE:-/var/cache/dosalix}/qt<version>-mingw64-<hash>
+# The hash covers the configure options and the toolchain file, so a changed
+# recipe builds a new Qt beside the old one. Does nothing when that folder is
+# complete. Progress goes to stderr; the last line on stdout is the folder.
+# About 30 minutes and 1.2 GB of temporary disk on two cores; 85 MB remain.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+toolchain=$root/cmake/mingw-w64.cmake
+host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
+qt_version=${host_version%%+*}
+if [ -z "$qt_version" ]; then
+  echo "windows-qt: the host's qt6-base-dev is missing (run scripts/deps.sh)" >&2
+  exit 1
+fi
+
+# Only what a Widgets + PrintSupport + Test program needs. Qt's bundled third-
+# party libraries throughout: the MinGW sysroot may hold stray ones (NSIS brings
+# a zlib) that must not end up as dependencies. Direct2D stays on: without it
+# Qt 6.4 leaves DirectWrite out of the windows platform plugin and print
+# support, and the link fails.
+QT_OPTIONS=(
+  -DCMAKE_BUILD_TYPE=Release
+  -DQT_HOST_PATH=/usr
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
+  -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF
+  -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF -DFEATURE_tabletevent=OFF
+  -DFEATURE_icu=OFF -DFEATURE_zstd=OFF
+  -DFEATURE_testlib=ON -DFEATURE_printsupport=ON -DFEATURE_widgets=ON
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
+  -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF
+  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF
+  -DFEATURE_png=ON -DFEATURE_jpeg=ON -DFEATURE_gif=ON -DFEATURE_ico=ON
+)
+
+hash=$( { echo "$qt_version"; printf '%s\n' "${QT_OPTIONS[@]}"; cat "$toolchain"; } |
+  sha256sum | cut -c1-10)
+cache=${DOSALIX_WINQT_CACHE:-/var/cache/dosalix}
+dest=$cache/qt$qt_version-mingw64-$hash
+marker=.dosalix-complete
+
+if [ -f "$dest/$marker" ]; then
+  echo "$dest"
+  exit 0
+fi
+
+bash scripts/deps.sh windows >&2
+mkdir -p "$cache"
+
+# One build at a time per cache; a second caller waits and then finds it done.
+exec 9>"$cache/.lock"
+if ! flock -n 9; then
+  echo "windows-qt: another build of this Qt is running; waiting for it" >&2
+  flock 9
+fi
+if [ -f "$dest/$marker" ]; then
+  echo "$dest"
+  exit 0
+fi
+
+# Everything happens in a scratch folder on the same file system; only a
+# finished, installed Qt is moved into place, with its marker written last, so a
+# broken-off build never counts as a cache hit.
+work=$cache/.build-$hash
+rm -rf "$work" "$dest"
+mkdir -p "$work"
+start=$(date +%s)
+log=$work/build.log
+echo "windows-qt: building Qt $qt_version for Windows into $dest (log: $log)" >&2
+
+# Debian's source package, fetched with a private apt configuration so that the
+# machine's sources and package lists stay untouched.
+apt_dir=$work/apt
+mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/parts"
+mirror=$(awk '/^URIs:/ { print $2; exit }' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
+[ -n "$mirror" ] || mirror=http://deb.debian.org/debian
+echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror bookworm main" \
+  >"$apt_dir/sources.list"
+APT=(apt-get -q -o "Dir::Etc::SourceList=$apt_dir/sources.list"
+  -o "Dir::Etc::SourceParts=$apt_dir/parts" -o "Dir::State::Lists=$apt_dir/lists"
+  -o "Dir::Cache=$apt_dir/cache" -o APT::Sandbox::User=root -o Debug::NoLocking=1)
+"${APT[@]}" update >>"$log" 2>&1
+mkdir -p "$work/dl"
+(cd "$work/dl" && { "${APT[@]}" source --download-only "qt6-base=$host_version" ||
+  "${APT[@]}" source --download-only qt6-base; } >>"$log" 2>&1)
+orig=$(ls "$work"/dl/qt6-base_"$qt_version"*.orig.tar.* | head -n1)
+echo "windows-qt: unpacking $(basename "$orig")" >&2
+mkdir -p "$work/src"
+tar -xf "$orig" -C "$work/src" --strip-components=1
+
+echo "windows-qt: configuring" >&2
+cmake -G Ninja -S "$work/src" -B "$work/build" \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DCMAKE_INSTALL_PREFIX="$work/install" \
+  "${QT_OPTIONS[@]}" >>"$log" 2>&1 || {
+  tail -n 40 "$log" >&2
+  exit 1
+}
+
+# Ninja's "[step/total]" lines become a progress line every 5 %.
+progress() {
+  local line n total pct next=0
+  while IFS= read -r line; do
+    [[ $line =~ ^\[([0-9]+)/([0-9]+)\] ]] || continue
+    n=${BASH_REMATCH[1]}
+    total=${BASH_REMATCH[2]}
+    pct=$((100 * n / total))
+    if [ "$pct" -ge "$next" ]; then
+      echo "windows-qt: $pct % ($n of $total steps, $((($(date +%s) - start) / 60)) min)" >&2
+      next=$((pct - pct % 5 + 5))
+    fi
+  done
+}
+jobs=${DOSALIX_JOBS:-$(nproc)}
+echo "windows-qt: compiling with $jobs jobs" >&2
+if ! cmake --build "$work/build" --parallel "$jobs" 2>&1 | tee -a "$log" | progress; then
+  echo "windows-qt: the build failed; from $log:" >&2
+  grep -B2 -A20 -m3 -E 'FAILED|error:' "$log" | tail -n 60 >&2
+  exit 1
+fi
+cmake --install "$work/build" >>"$log" 2>&1
+
+mv "$work/install" "$dest"
+cp "$log" "$dest/build.log"
+echo "$hash $(date -u +%FT%TZ) $((($(date +%s) - start) / 60)) min" >"$dest/$marker"
+rm -rf "$work"
+echo "windows-qt: done in $((($(date +%s) - start) / 60)) minutes" >&2
+echo "$dest"

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Tests the Windows build (made by scripts/windows.sh) under Wine:
+#   1. the calculation and window tests, cross-built, through CTest with Wine
+#      as the emulator, on Qt's offscreen platform;
+#   2. the installer: silent install, start from the Start menu, main window,
+#      silent uninstall (tests/windows/installer.sh on a virtual X display).
+# Usage: scripts/windows-test.sh [folder, default build-windows]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+dir=${1:-build-windows}
+case $dir in /*) ;; *) dir=$root/$dir ;; esac
+
+bash scripts/deps.sh windows
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")
+
+# Wine prints its own diagnostics and would offer to download Mono and Gecko
+# when a prefix is made; neither is wanted here.
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# The tests draw offscreen: no X display, no Wayland.
+unset DISPLAY WAYLAND_DISPLAY
+export WINEPREFIX=$dir/wine
+
+# Wine's server and its helper processes would otherwise start with the first
+# test and keep CTest's output pipe open until they end: start them first, as
+# a persistent server, with no output to hold, and end them afterwards.
+start=$SECONDS
+timeout 30 wineserver -k 2>/dev/null || true
+trap 'WINEPREFIX=$dir/wine timeout 30 wineserver -k 2>/dev/null || true' EXIT
+[ -f "$WINEPREFIX/system.reg" ] || rm -rf "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
+wineserver -p
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  timeout 300 wineboot --init >/dev/null 2>&1
+  # Wine looks for its fonts in the prefix.
+  cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+fi
+timeout 120 wine cmd /c exit >/dev/null 2>&1
+echo "windows-test: Wine ready in $((SECONDS - start)) s"
+
+start=$SECONDS
+timeout 1800 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300
+echo "windows-test: tests under Wine in $((SECONDS - start)) s"
+timeout 30 wineserver -k || true
+
+start=$SECONDS
+timeout 900 xvfb-run -a -s "-screen 0 1024x768x24" \
+  bash tests/windows/installer.sh "$dir/dosalix-$version-setup.exe" "$dir/wine-setup"
+echo "windows-test: installer under Wine in $((SECONDS - start)) s"

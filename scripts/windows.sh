@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Cross-builds Dosalix for 64-bit Windows from the same sources and resources,
+# against the Windows Qt that scripts/windows-qt.sh builds once per machine,
+# and packs it:
+#   <folder>/Dosalix/                          the program folder, ready to run
+#   <folder>/dosalix-<version>-windows.zip     the same folder, portable
+#   <folder>/dosalix-<version>-setup.exe       the installer (silent with /S)
+# Usage: scripts/windows.sh [folder, default build-windows] [cmake options...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+dir=${1:-build-windows}
+shift || true
+case $dir in /*) ;; *) dir=$root/$dir ;; esac
+
+bash scripts/deps.sh windows
+qt=$(bash scripts/windows-qt.sh)
+mingw=x86_64-w64-mingw32
+
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+start=$(date +%s)
+cmake -G Ninja -S . -B "$dir" \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
+  -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_FIND_ROOT_PATH="$qt" \
+  -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" "$@" >/dev/null
+cmake --build "$dir" --parallel "${DOSALIX_JOBS:-$(nproc)}"
+echo "windows: built in $(($(date +%s) - start)) s"
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")
+
+# The program folder. There is no windeployqt here: the DLLs a file needs are
+# read from its import table, found among Qt's and MinGW's DLLs, and followed
+# in turn; the rest (KERNEL32.dll and the like) come with Windows.
+start=$(date +%s)
+deploy=$dir/Dosalix
+rm -rf "$deploy"
+mkdir -p "$deploy"/{platforms,styles,imageformats}
+cp "$dir/app/dosalix.exe" "$deploy/"
+cp "$qt/plugins/platforms/qwindows.dll" "$deploy/platforms/"
+cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$deploy/styles/"
+for f in qgif qico qjpeg; do cp "$qt/plugins/imageformats/$f.dll" "$deploy/imageformats/"; done
+# The plugins beside the program, whatever Qt's build prefix was. (Qt's German
+# texts and the Tahoma face are compiled into dosalix.exe.)
+printf '[Paths]\nPrefix = .\nPlugins = .\n' >"$deploy/qt.conf"
+
+dll_dirs=("$qt/bin"
+  "$(dirname "$($mingw-g++-posix -print-file-name=libstdc++-6.dll)")"
+  "$(dirname "$($mingw-g++-posix -print-file-name=libwinpthread-1.dll)")")
+queue=("$deploy"/dosalix.exe "$deploy"/*/*.dll)
+while [ ${#queue[@]} -gt 0 ]; do
+  file=${queue[0]}
+  queue=("${queue[@]:1}")
+  for name in $($mingw-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p'); do
+    [ -n "$(find "$deploy" -maxdepth 1 -iname "$name" -print -quit)" ] && continue
+    found=$(find "${dll_dirs[@]}" -maxdepth 1 -iname "$name" -print -quit)
+    [ -n "$found" ] || continue
+    cp "$found" "$deploy/"
+    queue+=("$deploy/$(basename "$found")")
+  done
+done
+# libstdc++ alone is 22 MB with its symbols.
+find "$deploy" \( -name '*.dll' -o -name '*.exe' \) -exec $mingw-strip --strip-unneeded {} +
+
+zip_file=$dir/dosalix-$version-windows.zip
+rm -f "$zip_file"
+(cd "$dir" && zip -qr9 "$zip_file" Dosalix)
+
+# The installer: NSIS installs exactly the files of the folder and its
+# uninstaller deletes exactly those.
+setup=$dir/dosalix-$version-setup.exe
+nsis_dir=$dir/nsis
+rm -rf "$nsis_dir"
+mkdir -p "$nsis_dir"
+win_path() { printf '%s' "$1" | tr / '\\'; }
+{
+  (cd "$deploy" && find . -type d | sort) | while read -r d; do
+    d=${d#.}
+    echo "SetOutPath \"\$INSTDIR$(win_path "$d")\""
+    find "$deploy$d" -maxdepth 1 -type f | sort | while read -r f; do echo "File \"$f\""; done
+  done
+} >"$nsis_dir/install.nsh"
+{
+  (cd "$deploy" && find . -type f | sort) | while read -r f; do
+    echo "Delete \"\$INSTDIR$(win_path "${f#.}")\""
+  done
+  (cd "$deploy" && find . -mindepth 1 -type d | sort -r) | while read -r d; do
+    echo "RMDir \"\$INSTDIR$(win_path "${d#.}")\""
+  done
+} >"$nsis_dir/uninstall.nsh"
+size_kb=$(du -sk "$deploy" | cut -f1)
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DOUTFILE="$setup" -DSIZE_KB="$size_kb" \
+  -DINSTALL_LIST="$nsis_dir/install.nsh" -DUNINSTALL_LIST="$nsis_dir/uninstall.nsh" \
+  "$root/windows/dosalix.nsi"
+echo "windows: packed in $(($(date +%s) - start)) s"
+ls -l "$setup" "$zip_file"

@@ -1,0 +1,91 @@
+// The web links on Windows through the program's own launcher: the command
+// line starts exactly as the program writes it ("explorer.exe http://..."),
+// with no shell in between, and asks for window style 2 (minimised, active).
+// A stand-in explorer.exe built beside this test (see explorer_stellvertreter
+// .cpp) writes down how it was started instead of opening a browser.
+#include "meldungsbeantworter.h"
+#include "testfenster.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using dosalix::ui::Form1;
+using dosalix::ui::Plattformdienste;
+
+class TestStarterWindows : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir verzeichnis;
+    QString protokoll;
+    std::unique_ptr<Form1> form;
+
+    QStringList gestartet() const {
+        QFile datei(protokoll);
+        if (!datei.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {};
+        return QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(QFile::exists(QCoreApplication::applicationDirPath() +
+                               QStringLiteral("/explorer.exe")),
+                 "der Stellvertreter explorer.exe liegt neben dem Test");
+        QVERIFY(verzeichnis.isValid());
+        protokoll = verzeichnis.filePath(QStringLiteral("gestartet.txt"));
+        qputenv("DOSALIX_PROTOKOLL", QDir::toNativeSeparators(protokoll).toUtf8());
+    }
+    void init() {
+        QFile::remove(protokoll);
+        QVERIFY(oeffneHauptfenster(form, Plattformdienste::standard(), DeutschesFormat,
+                                   Warte::BisSichtbar));
+    }
+    void cleanup() {
+        schliesseHauptfenster(form);
+        pruefeAufgeraeumt();
+    }
+
+    void clickStartsCommandLineMinimised_data() {
+        QTest::addColumn<QString>("fenster");
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("befehlszeile");
+        const QString home = QStringLiteral("explorer.exe http://www.velmar.example");
+        QTest::newRow("main window logo") << "Form1"
+                                          << "Image1" << home;
+        QTest::newRow("Produktführer")
+            << "Form1"
+            << "Command8"
+            << "explorer.exe http://epaper.velmar-medien.example/epaper/velmar/produktfuehrer";
+        QTest::newRow("imprint web address") << "Form2"
+                                             << "Label7" << home;
+        QTest::newRow("device window logo") << "Form3"
+                                            << "Image1" << home;
+    }
+    void clickStartsCommandLineMinimised() {
+        QFETCH(QString, fenster);
+        QFETCH(QString, element);
+        QFETCH(QString, befehlszeile);
+        Meldungsbeantworter boxen; // a failed start would show one
+
+        QWidget* w = form.get();
+        if (fenster != QLatin1String("Form1")) {
+            const char* knopf = fenster == QLatin1String("Form2") ? "Command4" : "Command5";
+            QTest::mouseClick(::element<QPushButton>(form.get(), knopf), Qt::LeftButton);
+            w = infofenster(*form, fenster);
+        }
+        QVERIFY(w && QTest::qWaitForWindowExposed(w));
+        klickeSichtbar(w, element);
+
+        // SW_SHOWMINIMIZED is 2.
+        QTRY_COMPARE_WITH_TIMEOUT(gestartet(), QStringList{befehlszeile + QStringLiteral("\t2")},
+                                  20000);
+        QVERIFY(w->isVisible());
+    }
+};
+
+QTEST_MAIN(TestStarterWindows)
+#include "tst_starter_windows.moc"
