@@ -28,6 +28,8 @@
 #include <random>
 #include <vector>
 
+#include "testfenster.h"
+
 #ifndef Q_MOC_RUN
 #include "main/form1.h"
 #include "nachfuellrechnung.h"
@@ -44,11 +46,8 @@ constexpr unsigned StandardSaat = 20130101;
 constexpr int AnzahlAktionen = 10000;
 constexpr int MaxLaenge = 6; // characters an entry box takes
 
-const Zahlenformat Deutsch{",", "."};
-
-const QStringList Felder = {"tfBehälter", "tfNachfüllmenge", "tfSollkonzentration",
-                            "tfIstkonzentration"};
-const QStringList Ergebnisse = {"Konzentration", "Menge", "Wasser", "Konzentrat", "Dauer"};
+const Zahlenformat& Deutsch = DeutschesFormat;
+const QStringList& Felder = Eingabefelder;
 // The focus chain of the window, Command6 skipped while it is disabled.
 const QStringList Fokuskette = {"tfBehälter",         "tfNachfüllmenge", "tfSollkonzentration",
                                 "tfIstkonzentration", "Command1",        "Command6",
@@ -70,21 +69,18 @@ const std::array<QString, 4> MeldungKeineZahl = {
     "Bitte bei Ihre benötigte Nachfüllmenge nur Zahlen eingeben!",
     "Bitte bei Ihre benötigte Sollkonzentration nur Zahlen eingeben!",
     "Bitte bei Ihre gemessene Istkonzentration nur Zahlen eingeben!"};
-const QString Untergrenze =
-    QStringLiteral("Die gewünschte Konzentration kann unter Berücksichtigung einer zu empfehlenden "
-                   "Zugabekonzentration nicht erreicht werden! Wir empfehlen eine Senkung der "
-                   "Konzentration über mehrere Anmischvorgänge mit 1%!");
-const QString Obergrenze =
-    QStringLiteral("Die gewünschte Konzentration kann mit dem Korvex 3 nicht angemischt werden, "
-                   "mit dem Korvex ist eine maximale Konzentration von 15% möglich!");
-const QString Ueberlauf = QStringLiteral(
-    "Überlaufgefahr! Das Behältervolumen ist für Ihre gewünschte Nachfüllmenge zu gering! "
-    "Bitte korrigieren Sie Ihre Eingabe");
+// The calculation's warnings are its own, checked word for word by its own
+// test; here they only have to be the ones the calculation gives.
+QString text(std::string_view t) {
+    return QString::fromUtf8(t.data(), qsizetype(t.size()));
+}
+const QString Untergrenze = text(dosalix::MeldungUntergrenze);
+const QString Obergrenze = text(dosalix::MeldungObergrenze);
+const QString Ueberlauf = text(dosalix::MeldungUeberlauf);
 const QString Beenden = QStringLiteral("Wirklich beenden ?");
 
 QString fehlertext(dosalix::Rechenfehler f) {
-    const std::string_view t = dosalix::Fehlermeldung(f);
-    return QString::fromUtf8(t.data(), qsizetype(t.size()));
+    return text(dosalix::Fehlermeldung(f));
 }
 
 // ---------------------------------------------------------------------------
@@ -556,21 +552,6 @@ struct Modell {
 // ---------------------------------------------------------------------------
 // The real window, with the real message boxes answered by the test
 
-struct ZaehlenderStarter : dosalix::ui::Befehlsstarter {
-    int aufrufe = 0;
-    void starte(const QString&, int, Ausgang ausgang) override {
-        ++aufrufe;
-        ausgang(true);
-    }
-};
-struct ZaehlenderDrucker : dosalix::ui::Fensterdrucker {
-    int auftraege = 0;
-    void drucke(QWidget&, Fertig fertig) override {
-        ++auftraege;
-        fertig(std::nullopt);
-    }
-};
-
 // Answers every message box as soon as it is shown: Ok, or No for the exit
 // question, and records it with the window behind it. Event-driven, so a box
 // costs no polling interval.
@@ -617,17 +598,9 @@ private:
 
 class Fenster {
 public:
-    Fenster()
-        : starter_(std::make_shared<ZaehlenderStarter>()),
-          drucker_(std::make_shared<ZaehlenderDrucker>()) {
-        auto dienste = Plattformdienste::standard();
-        dienste.starter = starter_;
-        dienste.drucker = drucker_;
-        // Created the way main creates it.
-        form_ = std::make_unique<Form1>(dienste, Deutsch);
-        form_->Form_Load();
-        form_->activateWindow();
-        bereit_ = QTest::qWaitForWindowActive(form_.get());
+    Fenster() {
+        // Created the way main creates it, with recording launcher and printer.
+        bereit_ = oeffneHauptfenster(form_, dienste_.dienste(), DeutschesFormat);
         for (QPushButton* k : form_->findChildren<QPushButton*>())
             QObject::connect(k, &QPushButton::clicked, form_.get(),
                              [this, name = k->objectName()] { ++klicks_[name]; });
@@ -746,7 +719,7 @@ public:
             pruefe(markiert == fm.markiert && (f->hasSelectedText() == markiert),
                    Felder[i] + " markiert", f->selectedText(), zahl(fm.markiert));
         }
-        for (const QString& e : Ergebnisse) {
+        for (const QString& e : Ergebnisfelder) {
             const QString t = el<QLabel>(e)->text();
             pruefe(t.isEmpty() != m.ergebnisse, e, '"' + t + '"',
                    m.ergebnisse ? QStringLiteral("eine Zahl") : QStringLiteral("leer"));
@@ -755,10 +728,10 @@ public:
             const bool rot = el<QLabel>(e)->palette().color(QPalette::WindowText) == Qt::red;
             pruefe(rot == m.rot, QStringLiteral("%1 rot").arg(e), zahl(rot), zahl(m.rot));
         }
-        pruefe(drucker_->auftraege == m.drucke, "Druckaufträge", zahl(drucker_->auftraege),
-               zahl(m.drucke));
-        pruefe(starter_->aufrufe == m.starts, "gestartete Befehlszeilen", zahl(starter_->aufrufe),
-               zahl(m.starts));
+        pruefe(dienste_.drucker->gedruckt.size() == m.drucke, "Druckaufträge",
+               zahl(dienste_.drucker->gedruckt.size()), zahl(m.drucke));
+        pruefe(dienste_.starter->aufrufe.size() == m.starts, "gestartete Befehlszeilen",
+               zahl(dienste_.starter->aufrufe.size()), zahl(m.starts));
 
         int sichtbar = 0;
         for (QWidget* t : QApplication::topLevelWidgets())
@@ -801,8 +774,7 @@ private:
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     }
 
-    std::shared_ptr<ZaehlenderStarter> starter_;
-    std::shared_ptr<ZaehlenderDrucker> drucker_;
+    Testdienste dienste_;
     std::unique_ptr<Form1> form_;
     std::unique_ptr<Antworter> antworter_;
     std::map<QString, int> klicks_;
