@@ -11,8 +11,9 @@ PACKAGES=(
   # built into the program: the Tahoma-compatible face and Qt's German texts;
   # a fallback sans face
   fonts-wine qt6-translations-l10n fonts-dejavu-core fontconfig
-  # desktops in the tests: a dark colour scheme through the qt6ct theme
-  qt6ct
+  # desktops in the tests: a dark colour scheme through the qt6ct theme; a
+  # screen reader's view through AT-SPI (session bus, accessibility bus)
+  qt6ct dbus at-spi2-core python3-pyatspi
   # German and English regional settings
   locales
   # headless display for running and screenshots

@@ -39,8 +39,15 @@ private:
 };
 
 QAccessibleInterface* bildZugang(const QString& klasse, QObject* objekt) {
-    if (klasse == QLatin1String(Bild::staticMetaObject.className()) && objekt->isWidgetType())
+    if (!objekt->isWidgetType())
+        return nullptr;
+    if (klasse == QLatin1String(Bild::staticMetaObject.className()))
         return new BildZugang(static_cast<Bild*>(objekt));
+    // The program's windows are plain widgets, which screen readers would
+    // otherwise meet as a filler rather than as a window with a title.
+    auto* widget = static_cast<QWidget*>(objekt);
+    if (klasse == QLatin1String("QWidget") && widget->isWindow() && !widget->parentWidget())
+        return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 
