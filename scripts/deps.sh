@@ -14,6 +14,8 @@ PACKAGES=(
   # desktops in the tests: a dark colour scheme through the qt6ct theme; a
   # screen reader's view through AT-SPI (session bus, accessibility bus)
   qt6ct dbus at-spi2-core python3-pyatspi
+  # a native Wayland desktop in the tests: headless weston, Qt's Wayland platform
+  weston qt6-wayland
   # German and English regional settings
   locales
   # headless display for running and screenshots

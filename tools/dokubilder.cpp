@@ -1,17 +1,54 @@
 // Draws the pictures of the main window for the documentation:
-// dokubilder OUT-DIR writes hauptfenster-schmal.png (after a calculation) and
-// hauptfenster-breit.png (with the evaluation panel), and the two information
-// windows impressum.png and info-korvex.png.
+//
+//   dokubilder OUT-DIR          hauptfenster-schmal.png (after a calculation),
+//                               hauptfenster-breit.png (with the evaluation
+//                               panel), impressum.png and info-korvex.png
+//   dokubilder OUT-DIR NAME     only NAME.png: the main window after the
+//                               calculation on the desktop's ground, with the
+//                               exit question beside it as the desktop draws
+//                               message boxes (for dark schemes and scales)
+#include "erscheinungsbild.h"
 #include "main/form1.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
+
+namespace {
+
+// The main window and the exit question side by side on the desktop's ground.
+QImage aufDemDesktop(QWidget& fenster) {
+    QMessageBox frage(QMessageBox::NoIcon, QStringLiteral("Beenden ?"),
+                      QStringLiteral("Wirklich beenden ?"), QMessageBox::Yes | QMessageBox::No);
+    frage.setFont(dosalix::ui::anwendungsschrift());
+    frage.show();
+    QApplication::processEvents();
+    const QPixmap links = fenster.grab();
+    const QPixmap rechts = frage.grab();
+    const qreal dpr = links.devicePixelRatio();
+    const int rand = 16;
+    const QSize gross(rand * 3 + fenster.width() + frage.width(),
+                      rand * 2 + std::max(fenster.height(), frage.height()));
+    QImage bild(gross * dpr, QImage::Format_RGB32);
+    bild.setDevicePixelRatio(dpr);
+    bild.fill(QApplication::palette().color(QPalette::Window));
+    QPainter maler(&bild);
+    maler.drawPixmap(rand, rand, links);
+    maler.drawPixmap(rand * 2 + fenster.width(), rand, rechts);
+    frage.hide();
+    return bild;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication anwendung(argc, argv);
+    dosalix::ui::richteAnwendungEin();
     const QDir ziel(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
+    const QString einzeln = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     dosalix::ui::Form1 form1(dosalix::ui::Plattformdienste::standard(), {",", "."});
     form1.Form_Load();
     const char* felder[] = {"tfBehälter", "tfNachfüllmenge", "tfSollkonzentration",
@@ -21,6 +58,8 @@ int main(int argc, char* argv[]) {
         form1.findChild<QLineEdit*>(QString::fromUtf8(felder[i]))->setText(werte[i]);
     form1.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     QApplication::processEvents();
+    if (!einzeln.isEmpty())
+        return aufDemDesktop(form1).save(ziel.filePath(einzeln + QStringLiteral(".png"))) ? 0 : 1;
     bool ok = form1.grab().save(ziel.filePath(QStringLiteral("hauptfenster-schmal.png")));
     form1.findChild<QPushButton*>(QStringLiteral("Command6"))->click();
     QApplication::processEvents();
