@@ -36,7 +36,9 @@ start=$(date +%s)
 deploy=$dir/Dosalix
 rm -rf "$deploy"
 mkdir -p "$deploy"/{platforms,styles,imageformats}
-cp "$dir/app/dosalix.exe" "$deploy/"
+# Qt's project setup puts a Windows build's programs together in the build
+# folder, beside their DLLs' search place.
+cp "$dir/dosalix.exe" "$deploy/"
 cp "$qt/plugins/platforms/qwindows.dll" "$deploy/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$deploy/styles/"
 for f in qgif qico qjpeg; do cp "$qt/plugins/imageformats/$f.dll" "$deploy/imageformats/"; done

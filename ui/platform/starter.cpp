@@ -5,6 +5,9 @@
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
+
+#include <memory>
+#include <string>
 #else
 #include <QTimer>
 
@@ -27,8 +30,12 @@ bool starteBefehlszeile(const QString& befehlszeile, int fensterstil) {
     QProcess prozess;
     prozess.setProgram(Oeffner.trimmed());
     prozess.setNativeArguments(befehlszeile.mid(Oeffner.size()));
+    // Qt joins program and native arguments with two blanks; Windows gets the
+    // command line exactly as written instead (one blank after explorer.exe).
+    auto zeile = std::make_shared<std::wstring>(befehlszeile.toStdWString());
     prozess.setCreateProcessArgumentsModifier(
-        [fensterstil](QProcess::CreateProcessArguments* argumente) {
+        [fensterstil, zeile](QProcess::CreateProcessArguments* argumente) {
+            argumente->arguments = zeile->data();
             argumente->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
             argumente->startupInfo->wShowWindow = WORD(fensterstil);
         });
