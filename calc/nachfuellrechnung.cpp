@@ -36,6 +36,15 @@ std::optional<Rechenfehler> speichere(double ergebnis, float& feld) {
     return std::nullopt;
 }
 
+// The same, and then rounds the field to its decimals.
+std::optional<Rechenfehler> speichereGerundet(double ergebnis, float& feld, int stellen) {
+    if (auto fehler = speichere(ergebnis, feld)) {
+        return fehler;
+    }
+    feld = Runden(feld, stellen);
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string_view Fehlermeldung(Rechenfehler fehler) {
@@ -74,6 +83,15 @@ std::optional<Rechenfehler> Nachfuellrechnung::leseEingaben() {
     return std::nullopt;
 }
 
+std::optional<Rechenfehler> Nachfuellrechnung::zeige(Ergebnisfeld ergebnisfeld, double ergebnis,
+                                                     float& feld, int stellen) {
+    if (auto fehler = speichereGerundet(ergebnis, feld, stellen)) {
+        return fehler;
+    }
+    fenster_.setzeErgebnis(ergebnisfeld, TextAusZahl(feld, format_));
+    return std::nullopt;
+}
+
 std::optional<Rechenfehler> Nachfuellrechnung::przRechnungKonzentration() {
     if (auto fehler = leseEingaben()) {
         return fehler;
@@ -91,11 +109,10 @@ std::optional<Rechenfehler> Nachfuellrechnung::przRechnungKonzentration() {
     b = b * I;
     a = a - b;
     const double c = N / Prozent;
-    if (auto fehler = speichere(a / c, werte_.Zugabekonzentration)) {
+    if (auto fehler = speichereGerundet(a / c, werte_.Zugabekonzentration, StellenKonzentration)) {
         return fehler;
     }
     float& K = werte_.Zugabekonzentration;
-    K = Runden(K, StellenKonzentration);
 
     const auto faerbe = [this](Farbwert farbe) {
         fenster_.setzeFarbe(Ergebnisfeld::Konzentration, farbe);
@@ -129,13 +146,8 @@ std::optional<Rechenfehler> Nachfuellrechnung::przRechnungKonzentrat() {
     }
     double menge = werte_.Nachfüllmenge / static_cast<double>(Prozent);
     menge = menge * werte_.Zugabekonzentration;
-    if (auto fehler = speichere(menge, werte_.Konzentratmenge)) {
-        return fehler;
-    }
-    werte_.Konzentratmenge = Runden(werte_.Konzentratmenge, StellenMenge);
     // The colour stays as the concentration's branch set it.
-    fenster_.setzeErgebnis(Ergebnisfeld::Konzentrat, TextAusZahl(werte_.Konzentratmenge, format_));
-    return std::nullopt;
+    return zeige(Ergebnisfeld::Konzentrat, menge, werte_.Konzentratmenge, StellenMenge);
 }
 
 std::optional<Rechenfehler> Nachfuellrechnung::przRechnungWasser() {
@@ -145,12 +157,7 @@ std::optional<Rechenfehler> Nachfuellrechnung::przRechnungWasser() {
     double menge = static_cast<double>(Prozent) - werte_.Zugabekonzentration;
     menge = menge * werte_.Nachfüllmenge;
     menge = menge / Prozent;
-    if (auto fehler = speichere(menge, werte_.Wassermenge)) {
-        return fehler;
-    }
-    werte_.Wassermenge = Runden(werte_.Wassermenge, StellenMenge);
-    fenster_.setzeErgebnis(Ergebnisfeld::Wasser, TextAusZahl(werte_.Wassermenge, format_));
-    return std::nullopt;
+    return zeige(Ergebnisfeld::Wasser, menge, werte_.Wassermenge, StellenMenge);
 }
 
 void Nachfuellrechnung::przPrüfroutine() {
@@ -176,13 +183,8 @@ std::optional<Rechenfehler> Nachfuellrechnung::przDauer() {
         return std::nullopt;
     }
     // From the refill as entered, not from the whole litres set on the device.
-    if (auto fehler = speichere(werte_.Nachfüllmenge / static_cast<double>(Wasserfluss),
-                                werte_.Anmischdauer)) {
-        return fehler;
-    }
-    werte_.Anmischdauer = Runden(werte_.Anmischdauer, StellenDauer);
-    fenster_.setzeErgebnis(Ergebnisfeld::Dauer, TextAusZahl(werte_.Anmischdauer, format_));
-    return std::nullopt;
+    return zeige(Ergebnisfeld::Dauer, werte_.Nachfüllmenge / static_cast<double>(Wasserfluss),
+                 werte_.Anmischdauer, StellenDauer);
 }
 
 std::optional<Rechenfehler> Nachfuellrechnung::rechne() {

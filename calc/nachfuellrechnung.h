@@ -75,6 +75,10 @@ public:
 
 private:
     [[nodiscard]] std::optional<Rechenfehler> leseEingaben();
+    // Stores a result in its field once, checks it, rounds it to its
+    // decimals and shows it in its result label.
+    [[nodiscard]] std::optional<Rechenfehler> zeige(Ergebnisfeld ergebnisfeld, double ergebnis,
+                                                    float& feld, int stellen);
 
     Rechenwerte& werte_;
     Rechenfenster& fenster_;

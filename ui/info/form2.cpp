@@ -1,13 +1,9 @@
 #include "form2.h"
 
-#include "farben.h"
 #include "herstellerdaten.h"
-#include "info/infofenster.h"
 #include "steuerelemente.h"
-#include "zugriffstasten.h"
 
 #include <QLabel>
-#include <QPushButton>
 
 #include <array>
 #include <string>
@@ -55,40 +51,19 @@ std::array<Zeile, 12> impressumLayout() {
 
 } // namespace
 
-Form2::Form2(Plattformdienste dienste) : QWidget(nullptr), dienste_(std::move(dienste)) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    const auto tabelle = impressumLayout();
-    baueFenster(this, {"Form2", "Impressum", ClientBreite, ClientHoehe, tabelle});
-
-    auto* Command1 = findChild<QPushButton*>(QStringLiteral("Command1"));
-    auto* Image1 = findChild<Bild*>(QStringLiteral("Image1"));
+Form2::Form2(Plattformdienste dienste)
+    : Infofenster(std::move(dienste),
+                  {"Form2", "Impressum", ClientBreite, ClientHoehe, impressumLayout()},
+                  QStringLiteral("Schließt das Impressum.")) {
     auto* Label7 = findChild<QLabel*>(QStringLiteral("Label7"));
-    // The button has no tooltip; screen readers still learn what it does.
-    Command1->setAccessibleDescription(QStringLiteral("Schließt das Impressum."));
-    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
-    klickeZugriffstastenSofort(this);
-    connect(Image1, &Bild::clicked, this, &Form2::Image1_Click);
     new info::Klick(Label7, [this] { Label7_Click(); });
-    // Screen readers: the pictures by name, the address as what it does.
-    Image1->setAccessibleName(QStringLiteral("Velmar-Logo"));
+    // Screen readers: the heading picture by name, the address as what it does.
     findChild<Bild*>(QStringLiteral("Image4"))->setAccessibleName(QStringLiteral("Impressum"));
     Label7->setAccessibleDescription(QStringLiteral("Link: öffnet die Internetseite."));
-
-    // Command1 is the only control that takes the focus; it has it when the
-    // window opens, so Enter or the space bar closes the window at once.
-    Command1->setFocus(Qt::OtherFocusReason);
-}
-
-void Form2::Command1_Click() {
-    close();
-}
-
-void Form2::Image1_Click() {
-    starteBefehlszeile(this, dienste_, QString::fromStdString(hersteller::BefehlszeileHomepage()));
 }
 
 void Form2::Label7_Click() {
-    starteBefehlszeile(this, dienste_, QString::fromStdString(hersteller::BefehlszeileHomepage()));
+    oeffneHomepage();
 }
 
 } // namespace dosalix::ui

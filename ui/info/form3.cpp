@@ -1,12 +1,6 @@
 #include "form3.h"
 
-#include "farben.h"
-#include "herstellerdaten.h"
-#include "info/infofenster.h"
 #include "steuerelemente.h"
-#include "zugriffstasten.h"
-
-#include <QPushButton>
 
 namespace dosalix::ui {
 
@@ -46,36 +40,13 @@ constexpr Zeile Layout[] = {
 
 } // namespace
 
-Form3::Form3(Plattformdienste dienste) : QWidget(nullptr), dienste_(std::move(dienste)) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    baueFenster(this, {"Form3", "Info - Mischgerät Korvex", ClientBreite, ClientHoehe, Layout});
-
-    auto* Command1 = findChild<QPushButton*>(QStringLiteral("Command1"));
-    auto* Image1 = findChild<Bild*>(QStringLiteral("Image1"));
-    // The button has no tooltip; screen readers still learn what it does.
-    Command1->setAccessibleDescription(
-        QStringLiteral("Schließt die Informationen zum Mischgerät Korvex."));
-    connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
-    klickeZugriffstastenSofort(this);
-    connect(Image1, &Bild::clicked, this, &Form3::Image1_Click);
-    // Screen readers: the pictures by name.
-    Image1->setAccessibleName(QStringLiteral("Velmar-Logo"));
+Form3::Form3(Plattformdienste dienste)
+    : Infofenster(std::move(dienste),
+                  {"Form3", "Info - Mischgerät Korvex", ClientBreite, ClientHoehe, Layout},
+                  QStringLiteral("Schließt die Informationen zum Mischgerät Korvex.")) {
+    // Screen readers: the photograph by name.
     findChild<Bild*>(QStringLiteral("Image3"))
         ->setAccessibleName(QStringLiteral("Mischgerät Korvex"));
-    // The photograph and the heading invite a click in their tooltips but
-    // have none.
-
-    // Command1 is the only control that takes the focus; it has it when the
-    // window opens, so Enter or the space bar closes the window at once.
-    Command1->setFocus(Qt::OtherFocusReason);
-}
-
-void Form3::Command1_Click() {
-    close();
-}
-
-void Form3::Image1_Click() {
-    starteBefehlszeile(this, dienste_, QString::fromStdString(hersteller::BefehlszeileHomepage()));
 }
 
 } // namespace dosalix::ui

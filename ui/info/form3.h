@@ -1,24 +1,16 @@
 #pragma once
 
-#include "platform/dienste.h"
-
-#include <QWidget>
+#include "info/infofenster.h"
 
 namespace dosalix::ui {
 
 // The device information window: heading, photograph and features of the
 // mixing device beside the round logo. The logo opens the maker's home page;
-// "Schließen" closes the window. Top-level without owner, deleted when closed.
-class Form3 : public QWidget {
+// "Schließen" closes the window. The photograph and the heading invite a click
+// in their tooltips but have none.
+class Form3 : public Infofenster {
 public:
     explicit Form3(Plattformdienste dienste);
-
-    // Event handlers.
-    void Command1_Click(); // "Schließen"
-    void Image1_Click();   // the round logo
-
-private:
-    Plattformdienste dienste_;
 };
 
 } // namespace dosalix::ui
