@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -135,6 +136,45 @@ inline void klickeBei(QWidget* fenster, QPoint stelle) {
 inline void klickeSichtbar(QWidget* fenster, const QString& name) {
     QWidget* w = element(fenster, name);
     klickeBei(fenster, w->mapTo(fenster, w->rect().center()));
+}
+
+// The program's four web links as test rows: the window that holds the link,
+// the control the user clicks and what the launcher is handed, the address
+// behind `vorsatz` (nothing where the desktop's opener takes the address,
+// "explorer.exe " where the command line is started as it stands).
+inline void weblinkZeilen(const QString& vorsatz) {
+    QTest::addColumn<QString>("fenster");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("aufruf");
+    const QString home = vorsatz + QStringLiteral("http://www.velmar.example");
+    QTest::newRow("main window logo") << "Form1"
+                                      << "Image1" << home;
+    QTest::newRow("Produktführer")
+        << "Form1"
+        << "Command8"
+        << vorsatz +
+               QStringLiteral("http://epaper.velmar-medien.example/epaper/velmar/produktfuehrer");
+    QTest::newRow("imprint web address") << "Form2"
+                                         << "Label7" << home;
+    QTest::newRow("device window logo") << "Form3"
+                                        << "Image1" << home;
+}
+
+// Opens the window that holds a web link (an information window through its
+// button on the main window) and clicks the link where the user sees it.
+// Returns that window, or null when it did not appear.
+inline QWidget* klickeWeblink(dosalix::ui::Form1& form, const QString& fenster,
+                              const QString& link) {
+    QWidget* w = &form;
+    if (fenster != QLatin1String("Form1")) {
+        const char* knopf = fenster == QLatin1String("Form2") ? "Command4" : "Command5";
+        QTest::mouseClick(element<QPushButton>(w, QLatin1String(knopf)), Qt::LeftButton);
+        w = infofenster(form, fenster);
+    }
+    if (!w || !QTest::qWaitForWindowExposed(w))
+        return nullptr;
+    klickeSichtbar(w, link);
+    return w;
 }
 
 // Types the four values into the entry boxes, each replacing what was there.

@@ -69,38 +69,17 @@ private slots:
         pruefeAufgeraeumt();
     }
 
-    void clickOpensAddressInBrowser_data() {
-        QTest::addColumn<QString>("fenster");
-        QTest::addColumn<QString>("element");
-        QTest::addColumn<QString>("adresse");
-        const QString home = QStringLiteral("http://www.velmar.example");
-        QTest::newRow("main window logo") << "Form1"
-                                          << "Image1" << home;
-        QTest::newRow("Produktführer")
-            << "Form1"
-            << "Command8"
-            << "http://epaper.velmar-medien.example/epaper/velmar/produktfuehrer";
-        QTest::newRow("imprint web address") << "Form2"
-                                             << "Label7" << home;
-        QTest::newRow("device window logo") << "Form3"
-                                            << "Image1" << home;
-    }
+    void clickOpensAddressInBrowser_data() { weblinkZeilen({}); }
     void clickOpensAddressInBrowser() {
         QFETCH(QString, fenster);
         QFETCH(QString, element);
-        QFETCH(QString, adresse);
+        QFETCH(QString, aufruf);
         Meldungsbeantworter boxen; // a failed launch would show one
 
-        QWidget* w = form.get();
-        if (fenster != QLatin1String("Form1")) {
-            const char* knopf = fenster == QLatin1String("Form2") ? "Command4" : "Command5";
-            QTest::mouseClick(::element<QPushButton>(form.get(), knopf), Qt::LeftButton);
-            w = infofenster(*form, fenster);
-        }
-        QVERIFY(w && QTest::qWaitForWindowExposed(w));
-        klickeSichtbar(w, element);
+        QWidget* w = klickeWeblink(*form, fenster, element);
+        QVERIFY(w);
 
-        QTRY_COMPARE_WITH_TIMEOUT(geoeffnet(), QStringList{adresse}, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(geoeffnet(), QStringList{aufruf}, 20000);
         QVERIFY(w->isVisible());
     }
 

@@ -32,9 +32,9 @@ class TestStarterWindows : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY2(QFile::exists(QCoreApplication::applicationDirPath() +
-                               QStringLiteral("/explorer.exe")),
-                 "der Stellvertreter explorer.exe liegt neben dem Test");
+        QVERIFY2(
+            QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/explorer.exe")),
+            "der Stellvertreter explorer.exe liegt neben dem Test");
         QVERIFY(verzeichnis.isValid());
         protokoll = verzeichnis.filePath(QStringLiteral("gestartet.txt"));
         qputenv("DOSALIX_PROTOKOLL", QDir::toNativeSeparators(protokoll).toUtf8());
@@ -49,40 +49,18 @@ private slots:
         pruefeAufgeraeumt();
     }
 
-    void clickStartsCommandLineMinimised_data() {
-        QTest::addColumn<QString>("fenster");
-        QTest::addColumn<QString>("element");
-        QTest::addColumn<QString>("befehlszeile");
-        const QString home = QStringLiteral("explorer.exe http://www.velmar.example");
-        QTest::newRow("main window logo") << "Form1"
-                                          << "Image1" << home;
-        QTest::newRow("Produktführer")
-            << "Form1"
-            << "Command8"
-            << "explorer.exe http://epaper.velmar-medien.example/epaper/velmar/produktfuehrer";
-        QTest::newRow("imprint web address") << "Form2"
-                                             << "Label7" << home;
-        QTest::newRow("device window logo") << "Form3"
-                                            << "Image1" << home;
-    }
+    void clickStartsCommandLineMinimised_data() { weblinkZeilen(QStringLiteral("explorer.exe ")); }
     void clickStartsCommandLineMinimised() {
         QFETCH(QString, fenster);
         QFETCH(QString, element);
-        QFETCH(QString, befehlszeile);
+        QFETCH(QString, aufruf);
         Meldungsbeantworter boxen; // a failed start would show one
 
-        QWidget* w = form.get();
-        if (fenster != QLatin1String("Form1")) {
-            const char* knopf = fenster == QLatin1String("Form2") ? "Command4" : "Command5";
-            QTest::mouseClick(::element<QPushButton>(form.get(), knopf), Qt::LeftButton);
-            w = infofenster(*form, fenster);
-        }
-        QVERIFY(w && QTest::qWaitForWindowExposed(w));
-        klickeSichtbar(w, element);
+        QWidget* w = klickeWeblink(*form, fenster, element);
+        QVERIFY(w);
 
         // SW_SHOWMINIMIZED is 2.
-        QTRY_COMPARE_WITH_TIMEOUT(gestartet(), QStringList{befehlszeile + QStringLiteral("\t2")},
-                                  20000);
+        QTRY_COMPARE_WITH_TIMEOUT(gestartet(), QStringList{aufruf + QStringLiteral("\t2")}, 20000);
         QVERIFY(w->isVisible());
     }
 };
