@@ -65,6 +65,8 @@ private slots:
     }
     void cleanup() {
         QFile(ende).open(QIODevice::WriteOnly); // a waiting opener ends
+        QTRY_COMPARE(dosalix::ui::DesktopStarter::laufende(), 0);
+        QTest::qWait(0); // and the ended ones are deleted
         schliesseHauptfenster(form);
         pruefeAufgeraeumt();
     }
@@ -116,6 +118,8 @@ private slots:
         if (art == "bleibt")
             QVERIFY(!QFile::exists(ende)); // still running when it counted as success
         QFile(ende).open(QIODevice::WriteOnly);
+        // Its end is taken in, and it is let go of, before the program ends.
+        QTRY_COMPARE(dosalix::ui::DesktopStarter::laufende(), 0);
         QTest::qWait(0);
         QCOMPARE(meldungen, 1);
     }

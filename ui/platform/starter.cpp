@@ -98,6 +98,14 @@ void oeffneMitDesktop(const QUrl& adresse, std::chrono::milliseconds beobachtung
 
 DesktopStarter::DesktopStarter(std::chrono::milliseconds beobachtung) : beobachtung_(beobachtung) {}
 
+int DesktopStarter::laufende() {
+#ifdef Q_OS_WIN
+    return 0;
+#else
+    return int(laufendeOeffner().size());
+#endif
+}
+
 void DesktopStarter::starte(const QString& befehlszeile, int fensterstil, Ausgang ausgang) {
     if (!befehlszeile.startsWith(Oeffner)) {
         ausgang(false);

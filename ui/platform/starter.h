@@ -16,6 +16,10 @@ public:
     explicit DesktopStarter(std::chrono::milliseconds beobachtung = std::chrono::seconds(5));
     void starte(const QString& befehlszeile, int fensterstil, Ausgang ausgang) override;
 
+    // How many openers started by the program are still running (always 0 on
+    // Windows, where nothing is watched).
+    static int laufende();
+
 private:
     std::chrono::milliseconds beobachtung_;
 };
