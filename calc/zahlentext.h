@@ -17,8 +17,8 @@ struct Zahlenformat {
 // True when the text is a number: blanks, at most one sign, whole digits with
 // single grouping characters between digits, optionally the decimal separator
 // and fraction digits, blanks; at least one digit. Blanks are every kind of
-// white space (space, tab, line breaks, no-break spaces), at either end only. No exponents, currency signs,
-// trailing signs or parentheses.
+// white space (space, tab, line breaks, no-break spaces), at either end only. No exponents,
+// currency signs, trailing signs or parentheses.
 [[nodiscard]] bool IstZahl(std::string_view text, const Zahlenformat& format);
 
 // The single nearest to the decimal value of a text that IstZahl accepts.

@@ -137,8 +137,8 @@ void TestZahlentext::readsNumbers_data() {
 
     // Separators of more than one byte.
     zahl("no-break space groups", "1\u00A0000,5", 1000.5f, GeschuetztesLeerzeichen);
-    zahl("no-break space groups inside, white space at the ends",
-         "\u00A01\u00A0000,5\u00A0", 1000.5f, GeschuetztesLeerzeichen);
+    zahl("no-break space groups inside, white space at the ends", "\u00A01\u00A0000,5\u00A0",
+         1000.5f, GeschuetztesLeerzeichen);
     keineZahl("plain blank does not group", "1 000", GeschuetztesLeerzeichen);
     keineZahl("two no-break spaces", "1\u00A0\u00A0000", GeschuetztesLeerzeichen);
     keineZahl("half a no-break space",
