@@ -17,6 +17,7 @@
 #endif
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -136,6 +137,14 @@ inline void klickeBei(QWidget* fenster, QPoint stelle) {
 inline void klickeSichtbar(QWidget* fenster, const QString& name) {
     QWidget* w = element(fenster, name);
     klickeBei(fenster, w->mapTo(fenster, w->rect().center()));
+}
+
+// The lines of a text file a stand-in program wrote, none when it is not there.
+inline QStringList zeilenAus(const QString& pfad) {
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 // The program's four web links as test rows: the window that holds the link,

@@ -23,12 +23,7 @@ class TestStarter : public QObject {
     QString ende;
     std::unique_ptr<Form1> form;
 
-    QStringList geoeffnet() const {
-        QFile datei(protokoll);
-        if (!datei.open(QIODevice::ReadOnly | QIODevice::Text))
-            return {};
-        return QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
+    QStringList geoeffnet() const { return zeilenAus(protokoll); }
 
 private slots:
     void initTestCase() {

@@ -23,12 +23,7 @@ class TestStarterWindows : public QObject {
     QString protokoll;
     std::unique_ptr<Form1> form;
 
-    QStringList gestartet() const {
-        QFile datei(protokoll);
-        if (!datei.open(QIODevice::ReadOnly | QIODevice::Text))
-            return {};
-        return QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
+    QStringList gestartet() const { return zeilenAus(protokoll); }
 
 private slots:
     void initTestCase() {
