@@ -10,6 +10,7 @@
 
 #include "aufzeichnendedienste.h"
 #include "erscheinungsbild.h"
+#include "fensternamen.h"
 
 // moc cannot read the umlaut identifiers of the window's header.
 #ifndef Q_MOC_RUN
@@ -27,18 +28,6 @@
 
 #include <algorithm>
 #include <memory>
-
-// The main window's entry boxes in their order, its result labels and its
-// buttons.
-inline const QStringList Eingabefelder = {"tfBehälter", "tfNachfüllmenge", "tfSollkonzentration",
-                                          "tfIstkonzentration"};
-inline const QStringList Ergebnisfelder = {"Konzentration", "Menge", "Wasser", "Konzentrat",
-                                           "Dauer"};
-inline const QStringList Befehlsknoepfe = {"Command1", "Command2", "Command3", "Command4",
-                                           "Command5", "Command6", "Command7", "Command8"};
-
-// German separators, whatever the machine's regional settings are.
-inline const dosalix::Zahlenformat DeutschesFormat{",", "."};
 
 // The program's visible top-level windows, by objectName.
 inline QStringList sichtbareFenster() {
