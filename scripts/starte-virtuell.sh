@@ -38,7 +38,8 @@ if [ "$innen" = 0 ]; then
   argumente=(--innen)
   [ -z "$foto" ] || argumente+=(--foto "$foto")
   [ "$still" = 0 ] || argumente+=(--still)
-  exec xvfb-run -a -s "-screen 0 $bildschirm" bash "$0" "${argumente[@]}" "$programm"
+  exec bash "$hier/mit-xvfb.sh" -s "-screen 0 $bildschirm" \
+    bash "$0" "${argumente[@]}" "$programm"
 fi
 
 fehler=$(mktemp)

@@ -17,6 +17,10 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")
 # Wine prints its own diagnostics and would offer to download Mono and Gecko
 # when a prefix is made; neither is wanted here.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine hands the machine's CUPS printers to Windows' spooler and keeps them in
+# the prefix. The tests must find no printer (no row may print on paper), so
+# Wine never sees the print server.
+export CUPS_SERVER=/nonexistent/cups.sock
 # The tests draw offscreen: no X display, no Wayland.
 unset DISPLAY WAYLAND_DISPLAY
 export WINEPREFIX=$dir/wine
@@ -44,6 +48,6 @@ echo "windows-test: tests under Wine in $((SECONDS - start)) s"
 timeout 30 wineserver -k || true
 
 start=$SECONDS
-timeout 900 xvfb-run -a -s "-screen 0 1024x768x24" \
+timeout 900 bash scripts/mit-xvfb.sh \
   bash tests/windows/installer.sh "$dir/dosalix-$version-setup.exe" "$dir/wine-setup"
 echo "windows-test: installer under Wine in $((SECONDS - start)) s"

@@ -129,6 +129,10 @@ QFont anwendungsschrift() {
     // 8.25 points at 96 dots per inch, as in the windows.
     QFont schrift(schriftfamilie());
     schrift.setPixelSize(11);
+    // The captions are laid out on the face's own advances. Full hinting, which
+    // Windows' GDI and FreeType without fontconfig use by default, widens them
+    // by up to a pixel per letter and would wrap the longer captions.
+    schrift.setHintingPreference(QFont::PreferVerticalHinting);
     return schrift;
 }
 

@@ -4,7 +4,8 @@
 //
 // The test runs with CUPS_SERVER pointing at a socket that does not exist
 // (see CMakeLists.txt), so the real printer service finds no printer and no
-// row can print on paper by mistake.
+// row can print on paper by mistake. Under Wine the same variable hides the
+// machine's printers from Windows' spooler.
 #include "meldungsbeantworter.h"
 #include "testfenster.h"
 
@@ -104,8 +105,14 @@ private slots:
         QTest::newRow("result beyond single range")
             << QStringList{fastGrenze, "1", "100", "0"} << kalk << echt << "Ergebnis ist zu groß"
             << "tfBehälter";
+#ifdef Q_OS_WIN
+        // Windows always has its spooler; what it can lack is a printer.
+        QTest::newRow("no printer") << gueltig << "Command7" << echt << "kein Standarddrucker"
+                                    << "Command7";
+#else
         QTest::newRow("no print server") << gueltig << "Command7" << echt << "Druckdienst ist nicht"
                                          << "Command7";
+#endif
         QTest::newRow("printer refuses the job")
             << gueltig << "Command7" << int(Drucker::Verweigert) << "Druckauftrag abgelehnt"
             << "Command7";

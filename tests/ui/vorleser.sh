@@ -10,7 +10,7 @@ programm=$(realpath "$1")
 
 if [ "${VORLESER_INNEN:-}" != 1 ]; then
   export VORLESER_INNEN=1
-  exec dbus-run-session -- xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$programm"
+  exec dbus-run-session -- bash "$hier/../../scripts/mit-xvfb.sh" bash "$0" "$programm"
 fi
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &

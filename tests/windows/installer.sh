@@ -5,7 +5,7 @@
 # checks that its main window appears with its title and designed client size
 # (4695 x 8685 twips, 313 x 579 pixels after start-up), ends it, and uninstalls
 # silently. Every wait is bounded. Run by scripts/windows-test.sh under
-# xvfb-run (the program's window needs an X display).
+# scripts/mit-xvfb.sh (the program's window needs an X display).
 #
 #   installer.sh SETUP.EXE PREFIX
 set -euo pipefail
@@ -52,18 +52,22 @@ timeout 60 wine reg query "$schluessel" /v UninstallString 2>/dev/null | grep -q
 schritt "installed silently"
 
 timeout 60 wine start /unix "$verknuepfung" || fehler "Start über das Startmenü"
-fenster() { xdotool search --onlyvisible --name "^$titel\$" 2>/dev/null | head -n1; }
-warte 60 test -n "$(fenster)" || fehler "kein Hauptfenster \"$titel\" nach 60 s"
+fenster() { xdotool search --onlyvisible --name "^$titel\$" 2>/dev/null | head -n1 || true; }
+# The conditions are functions: warte evaluates them anew on every poll.
+fenster_da() { test -n "$(fenster)"; }
+warte 60 fenster_da || fehler "kein Hauptfenster \"$titel\" nach 60 s"
 id=$(fenster)
 # The window first appears at its size as created and takes its start-up
 # width a moment later.
 masse() { xwininfo -id "$id" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
-warte 20 test "$(masse)" = "$groesse" ||
+masse_stimmt() { test "$(masse)" = "$groesse"; }
+warte 20 masse_stimmt ||
   fehler "Hauptfenster ist $(masse) Pixel groß, erwartet $groesse"
 schritt "main window \"$titel\" $groesse"
 
 timeout 30 wine taskkill /im dosalix.exe >/dev/null 2>&1 || true
-warte 30 test -z "$(fenster)" || fehler "das Programm endet nicht"
+fenster_weg() { test -z "$(fenster)"; }
+warte 30 fenster_weg || fehler "das Programm endet nicht"
 schritt "program ended"
 
 timeout 60 wine "$programm/uninstall.exe" /S || fehler "uninstall.exe /S ist gescheitert"
