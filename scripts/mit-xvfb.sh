@@ -28,7 +28,10 @@ aufraeumen() {
 trap aufraeumen EXIT
 trap 'exit 143' TERM INT
 
-Xvfb -displayfd 3 -nolisten tcp "${optionen[@]}" 3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
+# -noreset: by default the server resets when its last client goes, and a
+# client connecting in that moment finds no display; the screen reader's
+# accessibility bus, for one, connects briefly before the program does.
+Xvfb -displayfd 3 -nolisten tcp -noreset "${optionen[@]}" 3>"$ordner/anzeige" 2>"$ordner/xvfb.log" &
 server=$!
 for _ in $(seq 300); do
   [ -s "$ordner/anzeige" ] && break

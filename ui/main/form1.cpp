@@ -150,37 +150,56 @@ void Form1::findeSteuerelemente() {
 
     klickeZugriffstastenSofort(this);
     Command6->setEnabled(false);
+    findeErgebnisbenennungen();
     benenneErgebnisse();
 }
 
-void Form1::benenneErgebnisse() {
+void Form1::findeErgebnisbenennungen() {
     // A screen reader reads a result with its caption and unit ("Mischung
-    // 9 %"), which stand in labels of their own beside it.
-    struct Benennung {
+    // 9 %"), which stand in labels of their own beside it. Both are fixed
+    // texts, read here once.
+    struct Quelle {
         QLabel* ergebnis;
         std::initializer_list<const char*> beschriftung;
         const char* einheit;
     };
-    const Benennung benennungen[] = {
+    const Quelle quellen[] = {
         {Konzentration, {"Label6(0)"}, "Label11(0)"},
         {Menge, {"Label6(3)"}, "Label11(1)"},
         {Wasser, {"Label4(1)", "Label4(5)"}, "Label4(3)"},
         {Konzentrat, {"Label4(2)", "Label4(6)"}, "Label4(4)"},
         {Dauer, {"Label4(7)", "Label4(8)"}, "Label4(9)"},
     };
-    for (const auto& b : benennungen) {
+    static_assert(std::size(quellen) == std::tuple_size_v<decltype(ergebnisbenennungen_)>);
+    for (std::size_t i = 0; i < std::size(quellen); ++i) {
         QStringList teile;
-        for (const char* label : b.beschriftung)
+        for (const char* label : quellen[i].beschriftung)
             teile << finde<QLabel>(this, label)
                          ->text()
                          .remove(QLatin1Char(':'))
                          .remove(QLatin1Char('*'));
-        if (!b.ergebnis->text().isEmpty())
-            teile << b.ergebnis->text() << finde<QLabel>(this, b.einheit)->text();
-        const QString name = teile.join(QLatin1Char(' '));
-        if (b.ergebnis->accessibleName() != name)
-            b.ergebnis->setAccessibleName(name);
+        ergebnisbenennungen_[i] = {quellen[i].ergebnis, teile.join(QLatin1Char(' ')),
+                                   finde<QLabel>(this, quellen[i].einheit)->text()};
     }
+}
+
+void Form1::benenneErgebnis(QLabel* ergebnis) {
+    for (const auto& b : ergebnisbenennungen_) {
+        if (b.ergebnis != ergebnis)
+            continue;
+        const QString name = ergebnis->text().isEmpty()
+                                 ? b.beschriftung
+                                 : b.beschriftung + QLatin1Char(' ') + ergebnis->text() +
+                                       QLatin1Char(' ') + b.einheit;
+        if (ergebnis->accessibleName() != name)
+            ergebnis->setAccessibleName(name);
+        return;
+    }
+}
+
+void Form1::benenneErgebnisse() {
+    for (const auto& b : ergebnisbenennungen_)
+        benenneErgebnis(b.ergebnis);
 }
 
 void Form1::verbindeEreignisse() {
@@ -398,8 +417,9 @@ std::string Form1::eingabeText(Eingabefeld feld) const {
 }
 
 void Form1::setzeErgebnis(Ergebnisfeld feld, const std::string& text) {
-    ergebnis(feld)->setText(QString::fromStdString(text));
-    benenneErgebnisse();
+    QLabel* label = ergebnis(feld);
+    label->setText(QString::fromStdString(text));
+    benenneErgebnis(label);
 }
 
 void Form1::setzeFarbe(Ergebnisfeld feld, Farbwert farbe) {

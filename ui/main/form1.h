@@ -11,7 +11,10 @@
 #include "zahlentext.h"
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
+
+#include <array>
 
 class QLabel;
 class QLineEdit;
@@ -74,6 +77,9 @@ private:
     void verbindeEreignisse();
     // After a calculation fault: no result stays visible or can be evaluated.
     void verwirfErgebnisse();
+    // The results' accessible names: caption, value and unit.
+    void findeErgebnisbenennungen();
+    void benenneErgebnis(QLabel* ergebnis);
     void benenneErgebnisse();
     // The entry box the user has to correct after a calculation fault.
     [[nodiscard]] Eingabefeld zuKorrigieren(Rechenfehler fehler) const;
@@ -115,6 +121,13 @@ private:
     QLabel* Konzentrat = nullptr;
     QLabel* Dauer = nullptr;
     Bild* Image1 = nullptr;
+
+    struct Ergebnisbenennung {
+        QLabel* ergebnis = nullptr;
+        QString beschriftung; // "Mischung"
+        QString einheit;      // "%"
+    };
+    std::array<Ergebnisbenennung, 5> ergebnisbenennungen_;
 
     // The information windows: created on first show, deleted on close.
     QPointer<Form2> form2_;

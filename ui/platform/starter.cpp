@@ -29,9 +29,8 @@ const QString Oeffner = QStringLiteral("explorer.exe ");
 bool starteBefehlszeile(const QString& befehlszeile, int fensterstil) {
     QProcess prozess;
     prozess.setProgram(Oeffner.trimmed());
-    prozess.setNativeArguments(befehlszeile.mid(Oeffner.size()));
-    // Qt joins program and native arguments with two blanks; Windows gets the
-    // command line exactly as written instead (one blank after explorer.exe).
+    // Windows gets the command line exactly as written: Qt would join program
+    // and native arguments with two blanks.
     auto zeile = std::make_shared<std::wstring>(befehlszeile.toStdWString());
     prozess.setCreateProcessArgumentsModifier(
         [fensterstil, zeile](QProcess::CreateProcessArguments* argumente) {
