@@ -25,7 +25,7 @@ fi
 # Qt 6.4 leaves DirectWrite out of the windows platform plugin and print
 # support, and the link fails.
 QT_OPTIONS=(
-  -DCMAKE_BUILD_TYPE=Release
+  -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON
   -DQT_HOST_PATH=/usr
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
@@ -35,9 +35,26 @@ QT_OPTIONS=(
   -DFEATURE_icu=OFF -DFEATURE_zstd=OFF
   -DFEATURE_testlib=ON -DFEATURE_printsupport=ON -DFEATURE_widgets=ON
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
-  -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF
+  -DFEATURE_system_freetype=OFF
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF
-  -DFEATURE_png=ON -DFEATURE_jpeg=ON -DFEATURE_gif=ON -DFEATURE_ico=ON
+  # The pictures are PNG, which Qt reads without a plugin.
+  -DFEATURE_png=ON -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+  # No window of Dosalix shows a dialog of Qt's own but the message box, an item
+  # view, a graphics scene, an MDI area or any of these widgets; it prints
+  # without a print dialog and styles nothing with style sheets.
+  -DFEATURE_colordialog=OFF -DFEATURE_filedialog=OFF -DFEATURE_fontdialog=OFF
+  -DFEATURE_inputdialog=OFF -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF
+  -DFEATURE_wizard=OFF -DFEATURE_printdialog=OFF -DFEATURE_printpreviewdialog=OFF
+  -DFEATURE_printpreviewwidget=OFF -DFEATURE_itemviews=OFF -DFEATURE_graphicsview=OFF
+  -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF -DFEATURE_calendarwidget=OFF
+  -DFEATURE_datetimeedit=OFF -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF
+  -DFEATURE_splashscreen=OFF -DFEATURE_syntaxhighlighter=OFF -DFEATURE_textbrowser=OFF
+  -DFEATURE_toolbox=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_undoview=OFF
+  -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF
+  -DFEATURE_style_stylesheet=OFF -DFEATURE_systemtrayicon=OFF
+  -DFEATURE_standarditemmodel=OFF -DFEATURE_filesystemmodel=OFF
+  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+  -DFEATURE_textodfwriter=OFF
 )
 
 hash=$( { echo "$qt_version"; printf '%s\n' "${QT_OPTIONS[@]}"; cat "$toolchain"; } |

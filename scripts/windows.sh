@@ -35,13 +35,12 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")
 start=$(date +%s)
 deploy=$dir/Dosalix
 rm -rf "$deploy"
-mkdir -p "$deploy"/{platforms,styles,imageformats}
+mkdir -p "$deploy"/{platforms,styles}
 # Qt's project setup puts a Windows build's programs together in the build
 # folder, beside their DLLs' search place.
 cp "$dir/dosalix.exe" "$deploy/"
 cp "$qt/plugins/platforms/qwindows.dll" "$deploy/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$deploy/styles/"
-for f in qgif qico qjpeg; do cp "$qt/plugins/imageformats/$f.dll" "$deploy/imageformats/"; done
 # The plugins beside the program, whatever Qt's build prefix was. (Qt's German
 # texts and the Tahoma face are compiled into dosalix.exe.)
 printf '[Paths]\nPrefix = .\nPlugins = .\n' >"$deploy/qt.conf"
