@@ -95,8 +95,7 @@ class TestErscheinungsbild : public QObject {
     // The main window after a calculation, widened by the evaluation panel;
     // with the imprint and the device information window open.
     QWidget* oeffne(const QString& name, const QStringList& werte = {"100", "20", "5", "4"}) {
-        form = std::make_unique<Form1>(dienste.dienste());
-        form->Form_Load();
+        form = dosalix::ui::starteHauptfenster(dienste.dienste());
         for (int i = 0; i < Eingabefelder.size(); ++i)
             element<QLineEdit>(form.get(), Eingabefelder[i])->setText(werte[i]);
         form->Command1_Click();
@@ -142,8 +141,7 @@ private slots:
     // ---- German ----------------------------------------------------------
 
     void exitQuestionAnswersInGerman() {
-        form = std::make_unique<Form1>(dienste.dienste());
-        form->Form_Load();
+        form = dosalix::ui::starteHauptfenster(dienste.dienste());
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QStringList knoepfe;
         QString schrift;
@@ -174,8 +172,7 @@ private slots:
     }
 
     void entryBoxContextMenuIsGerman() {
-        form = std::make_unique<Form1>(dienste.dienste());
-        form->Form_Load();
+        form = dosalix::ui::starteHauptfenster(dienste.dienste());
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         auto* feld = element<QLineEdit>(form.get(), QStringLiteral("tfBehälter"));
         feld->setText(QStringLiteral("12"));
