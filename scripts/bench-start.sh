@@ -47,7 +47,7 @@ miss() {
     'BEGIN { printf "%.2f %d\n", (e - a) * 1000, k }'
 }
 
-median() { sort -n | awk '{ w[NR] = $1 } END { print (NR % 2) ? w[(NR + 1) / 2] : (w[NR / 2] + w[NR / 2 + 1]) / 2 }'; }
+median() { sort -n | awk '{ w[NR] = $1 } END { if (NR) print (NR % 2) ? w[(NR + 1) / 2] : (w[NR / 2] + w[NR / 2 + 1]) / 2 }'; }
 
 programme=(bench_start bench_minimal bench_minimal_druck)
 for programm in "${programme[@]}"; do miss "$programm" >/dev/null; done
@@ -79,21 +79,25 @@ awk -v zd="$zeit_d" -v zm="$zeit_m" -v rd="$rss_d" -v rm="$rss_m" \
   printf "  %-24s %10.1f %16.1f\n", "Dosalix", zd, rd / 1024
   printf "  %-24s %10.1f %16.1f\n", "minimal", zm, rm / 1024
   printf "  %-24s %10.1f %16.1f\n", "minimal mit Drucken", zp, rp / 1024
-  printf "  %-24s %10.2f %16.2f   (Ziel: höchstens 1,25 / 1,30)\n", "Dosalix / minimal", zd / zm, rd / rm
+  printf "  %-24s %10.2f %16.2f   (Ziel: höchstens 1,15 / 1,30)\n", "Dosalix / minimal", zd / zm, rd / rm
   printf "  %-24s %10.2f %16.2f\n", "mit Drucken / minimal", zp / zm, rp / rm
 }'
 
+# One decimal, or a dash for a phase the program does not have.
+zahl() { if [ -n "$1" ]; then printf '%.1f' "$1"; else printf -- '-'; fi; }
 phase() { awk -v p="$1" -v f="$2" '$1 == p && $2 == f { print $3 }' "$phasen" | median; }
 echo "Phasen, Millisekunden seit Beginn von main (Median):"
 printf '  %-34s %9s %9s\n' "" Dosalix minimal
-for f in anwendung fenster_gebaut gezeigt erstes_bild; do
+for f in anwendung eingerichtet fenster_gebaut gezeigt erstes_bild; do
   case $f in
   anwendung) text="QApplication erzeugt" ;;
+  eingerichtet) text="eingerichtet (Schrift, Übersetzung)" ;;
   fenster_gebaut) text="Fenster gebaut" ;;
   gezeigt) text="gezeigt (Form_Load / show)" ;;
   erstes_bild) text="erstes Bild gemalt" ;;
   esac
-  printf '  %-34s %9.1f %9.1f\n' "$text" "$(phase bench_start $f)" "$(phase bench_minimal $f)"
+  printf '  %-34s %9s %9s\n' "$text" "$(zahl "$(phase bench_start $f)")" \
+    "$(zahl "$(phase bench_minimal $f)")"
 done
 awk -v zd="$zeit_d" -v zm="$zeit_m" -v bd="$(phase bench_start erstes_bild)" \
   -v bm="$(phase bench_minimal erstes_bild)" \

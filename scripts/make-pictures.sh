@@ -24,18 +24,27 @@ mkdir -p "$out"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# A drawing at the sizes a window shows it: PICTURE NAME WxH...
-#   speichere BILD NAME GROESSE...
+# A drawing at the sizes a window shows it, and at twice each size. The main
+# window's pictures (marked with a leading "+") are stored without
+# compression: they are read at every start, and unpacking costs more there
+# than the larger file.
+#   speichere BILD NAME [+]GROESSE...
 speichere() {
-  local bild=$1 name=$2 groesse b h
+  local bild=$1 name=$2 groesse b h stufe f
   shift 2
   for groesse in "$@"; do
+    stufe=9
+    if [ "${groesse#+}" != "$groesse" ]; then
+      stufe=0
+      groesse=${groesse#+}
+    fi
     b=${groesse%x*}
     h=${groesse#*x}
-    convert "$bild" -filter Lanczos -resize "${b}x${h}!" -strip \
-      -define png:exclude-chunks=date,time "PNG24:$out/$name-${b}x${h}.png"
-    convert "$bild" -filter Lanczos -resize "$((b * 2))x$((h * 2))!" -strip \
-      -define png:exclude-chunks=date,time "PNG24:$out/$name-${b}x${h}@2x.png"
+    for f in 1 2; do
+      convert "$bild" -filter Lanczos -resize "$((b * f))x$((h * f))!" -strip \
+        -define png:exclude-chunks=date,time -define png:compression-level=$stufe \
+        "PNG24:$out/$name-${b}x${h}$([ $f = 2 ] && echo @2x).png"
+    done
   done
 }
 
@@ -157,7 +166,7 @@ convert "$logo" "$tmp/tropfen.png" -compose over -composite \
 convert "$logo" -fill white -font "$fett" -pointsize 190 -gravity center \
   -annotate +0+110 'V' "$logo"
 
-speichere "$logo" logo 75x75 73x73 139x121
+speichere "$logo" logo +75x75 73x73 139x121
 
 # Icon: the emblem at 32 x 32 on a transparent ground, 256-colour palette.
 convert "$logo" \( -size ${S}x${S} xc:black -fill white -draw "circle $M,$M $M,2" \) \
@@ -321,7 +330,7 @@ convert "$bild" -fill '#2e7d32' -font "$fett" -pointsize 34 -annotate +60+940 'K
   -fill '#546e7a' -font "$normal" -pointsize 20 -annotate +60+972 'Mischgerät für' \
   -annotate +60+998 'Kühlschmierstoffe' "$bild"
 
-speichere "$bild" korvex 80x63 399x280
+speichere "$bild" korvex +80x63 399x280
 
 # ---------------------------------------------------------------------------
 # Imprint heading, 294 x 50: the word large in a light grey outline, over it

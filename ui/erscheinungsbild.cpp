@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResource>
 #include <QTextLayout>
 #include <QTranslator>
 
@@ -106,8 +107,13 @@ QString schriftfamilie() {
     // on wider advances, while the bold Qt derives from the regular face reads
     // as bold.
     static const QString familie = [] {
-        const int tahoma =
-            QFontDatabase::addApplicationFont(QStringLiteral(":/schrift/tahoma.ttf"));
+        // The face is stored uncompressed in the program: handed over in
+        // place, it is neither unpacked nor copied.
+        const QResource datei(QStringLiteral(":/schrift/tahoma.ttf"));
+        const int tahoma = datei.compressionAlgorithm() == QResource::NoCompression
+                               ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                                     reinterpret_cast<const char*>(datei.data()), datei.size()))
+                               : QFontDatabase::addApplicationFont(datei.fileName());
         const QStringList familien = QFontDatabase::applicationFontFamilies(tahoma);
         return familien.isEmpty() ? QStringLiteral("DejaVu Sans") : familien.first();
     }();
