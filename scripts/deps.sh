@@ -72,14 +72,22 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "Pakete: ${#missing[@]} fehlen, werden installiert (auf einem neuen Rechner einige Minuten):"
   echo "  ${missing[*]}"
   "${als_root[@]}" apt-get update -qq
-  # apt's own progress is for terminals; here one line per tenth of the
-  # packages set up. apt-utils is not needed for that, so debconf's note that
-  # it is missing is left out.
+  # apt's own progress is for terminals; here a line for each fifth of the
+  # packages (with their dependencies) downloaded, unpacked and set up.
+  # apt-utils is not needed for that, so debconf's note that it is missing is
+  # left out.
   if ! "${als_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" 2>&1 |
     awk '
-      / newly installed, / { gesamt = $3 + 0 }
-      /^Setting up / { n++; z = gesamt ? int(10 * n / gesamt) : 0
-        if (z > zuletzt) { zuletzt = z; printf "  %d von %d eingerichtet\n", n, gesamt; fflush() } }
+      function schritt(art, n) {
+        if (gesamt && int(5 * n / gesamt) > stand[art]) {
+          stand[art] = int(5 * n / gesamt)
+          printf "  %s: %d von %d\n", art, n, gesamt; fflush()
+        }
+      }
+      / newly installed, / { gesamt = $3 + 0; printf "  %d Pakete mit Abhängigkeiten\n", gesamt; fflush() }
+      /^Get:/ { schritt("heruntergeladen", ++geladen) }
+      /^Unpacking / { schritt("entpackt", ++entpackt) }
+      /^Setting up / { schritt("eingerichtet", ++eingerichtet) }
       /^(E|W): / || /^dpkg: error/ || /^Errors were encountered/ { print; fflush() }'; then
     echo "deps.sh: apt-get install ist fehlgeschlagen" >&2
     exit 1

@@ -43,8 +43,8 @@ if [ "$innen" = 0 ]; then
 fi
 
 fehler=$(mktemp)
-QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='qt.widgets.painting=true' \
-  "$programm" 2>"$fehler" >/dev/null &
+env -u QT_MESSAGE_PATTERN QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='qt.widgets.painting=true' \
+  QT_FORCE_STDERR_LOGGING=1 "$programm" 2>"$fehler" >/dev/null &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; rm -f "$fehler"' EXIT
 # What the program itself said, without the painting log.
