@@ -1,7 +1,7 @@
 #pragma once
 
 #include "erscheinungsbild.h"
-#include "farbwert.h"
+#include "farben.h"
 
 #include <QString>
 

@@ -1,5 +1,6 @@
 #include "form3.h"
 
+#include "herstellerdaten.h"
 #include "steuerelemente.h"
 
 namespace dosalix::ui {
@@ -21,7 +22,7 @@ constexpr Zeile Layout[] = {
     {"Label2(5)", Art::Beschriftung, 6360, 4680, 2535, 255, KeinTab, "- Automatische Abschaltung",
      Liste},
     {"Image1", Art::Bild, 6600, 240, 2085, 1815, KeinTab, ":/bilder/logo.jpg", Normal, Knopftext,
-     "Für mehr Details zu unseren Produkten, bitte auf das Logo klicken."},
+     hersteller::LogoTooltip},
     {"Label2(4)", Art::Beschriftung, 6360, 4320, 2295, 255, KeinTab, "- Flexible Schlauchlängen",
      Liste},
     {"Label2(3)", Art::Beschriftung, 6360, 3960, 2295, 255, KeinTab, "- Erkennt leere Gebinde",

@@ -3,6 +3,7 @@
 // moc cannot read the umlaut identifiers below and needs nothing from them.
 #ifndef Q_MOC_RUN
 
+#include "farben.h"
 #include "info/form2.h"
 #include "info/form3.h"
 #include "nachfuellrechnung.h"
@@ -15,6 +16,8 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 class QLabel;
 class QLineEdit;
@@ -26,7 +29,7 @@ class Bild;
 
 // The calculator window and the program's start-up window. Its procedures and
 // event handlers are plain member functions; it has no Qt signals or slots.
-class Form1 : public QWidget, private Rechenfenster {
+class Form1 : public QWidget {
 public:
     explicit Form1(Plattformdienste dienste = Plattformdienste::standard(),
                    Zahlenformat format = systemZahlenformat());
@@ -50,9 +53,19 @@ public:
     void Image1_Click();   // the round logo
 
     // Procedures of the window.
-    void przLöschen() override;
+    void przLöschen();
     void przVollständigkeit();
     void przPrüfungEingebe();
+
+    // The six refill procedures, in the order "&Berechnen" runs them: each
+    // shows its part of a calculation's outcome and takes its values into the
+    // record; the first three stop the sequence at a failed computation.
+    [[nodiscard]] std::optional<Rechenfehler> przRechnungKonzentration(const Nachfuellung& n);
+    [[nodiscard]] std::optional<Rechenfehler> przRechnungKonzentrat(const Nachfuellung& n);
+    [[nodiscard]] std::optional<Rechenfehler> przRechnungWasser(const Nachfuellung& n);
+    void przPrüfroutine(const Nachfuellung& n);
+    void przÜbernahme(const Nachfuellung& n);
+    [[nodiscard]] std::optional<Rechenfehler> przDauer(const Nachfuellung& n);
 
     // The two layouts.
     void wendeSchmalesLayoutAn();
@@ -81,17 +94,20 @@ private:
     void findeErgebnisbenennungen();
     void benenneErgebnis(QLabel* ergebnis);
     void benenneErgebnisse();
+    // Reads the four checked entries into the record, in their order; the
+    // box whose number does not fit a single stops it and is returned.
+    [[nodiscard]] QLineEdit* leseEingaben();
+    // Calculates from the record's inputs and shows the outcome with the six
+    // refill procedures; the failure that stopped them, if any.
+    [[nodiscard]] std::optional<Rechenfehler> rechne();
     // The entry box the user has to correct after a calculation fault.
-    [[nodiscard]] Eingabefeld zuKorrigieren(Rechenfehler fehler) const;
+    [[nodiscard]] QLineEdit* zuKorrigieren(Rechenfehler fehler) const;
 
-    // Rechenfenster
-    [[nodiscard]] std::string eingabeText(Eingabefeld feld) const override;
-    void setzeErgebnis(Ergebnisfeld feld, const std::string& text) override;
-    void setzeFarbe(Ergebnisfeld feld, Farbwert farbe) override;
-    void meldung(std::string_view text) override;
-
-    QLineEdit* eingabe(Eingabefeld feld) const;
-    QLabel* ergebnis(Ergebnisfeld feld) const;
+    void zeigeErgebnis(QLabel* ergebnis, float wert);
+    // The fore colour of the mixture's three labels: Konzentration,
+    // Konzentrat and Wasser, in this order.
+    void faerbeMischung(Farbwert farbe);
+    void meldung(std::string_view text);
 
     Plattformdienste dienste_;
     Zahlenformat format_;

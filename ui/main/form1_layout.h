@@ -89,7 +89,7 @@ inline constexpr Zeile Steuerelemente[] = {
     {"Label3", Art::Beschriftung, 240, 2040, 2775, 255, KeinTab, "Benötigte Nachfüllmenge"},
     {"Label1", Art::Beschriftung, 240, 240, 3375, 615, KeinTab, "Dosalix", Gross},
     {"Image1", Art::Bild, 3360, 120, 1125, 1125, KeinTab, ":/bilder/logo.jpg", Normal, Knopftext,
-     "Für mehr Details zu unseren Produkten, bitte auf das Logo klicken."},
+     hersteller::LogoTooltip},
     {"Shape1", Art::Rechteck, 0, 0, 8175, 8895},
 };
 
