@@ -30,7 +30,7 @@ std::array<Zeile, 12> impressumLayout() {
     return {{
         {"Command1", Art::Knopf, 4680, 2640, 1095, 375, 0, "Schließen", Fett},
         {"Image1", Art::Bild, 4800, 240, 1095, 1095, KeinTab, ":/bilder/logo.jpg", Normal,
-         Knopftext, hersteller::LogoTooltip},
+         Vorgabefarbe, hersteller::LogoTooltip},
         {"Label8", Art::Beschriftung, 480, 2760, 735, 255, KeinTab, "Internet:"},
         {"Label7", Art::Beschriftung, 1200, 2760, 2535, 255, KeinTab, hersteller::Webhost, Normal,
          Gruen},

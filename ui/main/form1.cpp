@@ -239,7 +239,7 @@ void Form1::przVollständigkeit() {
 }
 
 void Form1::przPrüfungEingebe() {
-    // Closes every click of "&Berechnen"; nothing visible follows from it.
+    // Nothing visible follows from it (see the declaration).
 }
 
 void Form1::Command1_Click() {

@@ -52,9 +52,14 @@ public:
     void Command8_Click(); // "Produktführer"
     void Image1_Click();   // the round logo
 
-    // Procedures of the window.
+    // The reset of "&Löschen": empty boxes and results, the record's inputs,
+    // results and flags at 0, narrow window, focus in the first box.
     void przLöschen();
+    // The validation before a calculation: the first empty or non-numeric
+    // box is reported and gets the focus.
     void przVollständigkeit();
+    // The last step of every click of "&Berechnen"; it shows nothing and is
+    // kept so that the click runs the steps of the program's design.
     void przPrüfungEingebe();
 
     // The six refill procedures, in the order "&Berechnen" runs them: each
@@ -67,7 +72,8 @@ public:
     void przÜbernahme(const Nachfuellung& n);
     [[nodiscard]] std::optional<Rechenfehler> przDauer(const Nachfuellung& n);
 
-    // The two layouts.
+    // The narrow window, and the wide one with the evaluation panel. Each
+    // places Image1 by the width the window had before, as the design does.
     void wendeSchmalesLayoutAn();
     void wendeBreitesLayoutAn();
 
