@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
+
 namespace dosalix::ui {
 
 // A picture drawn on the window like a label: stretched to the control or at
@@ -50,6 +52,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+};
+
+// Makes a control that has no click of its own (a label) clickable: a left
+// click that is released over the control runs the action.
+class Klick : public QObject {
+public:
+    Klick(QWidget* element, std::function<void()> aktion);
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    std::function<void()> aktion_;
 };
 
 } // namespace dosalix::ui
