@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -47,6 +48,16 @@ QAccessibleInterface* bildZugang(const QString& klasse, QObject* objekt) {
 
 } // namespace
 
+QImage liesBild(const QString& datei, QSize groesse) {
+    // Read by the file's suffix alone: left to detect the format, Qt would
+    // load every installed image plugin to ask whether it reads the file.
+    QImageReader leser(datei, QFileInfo(datei).suffix().toLatin1());
+    leser.setAutoDetectImageFormat(false);
+    if (groesse.isValid() && leser.size() != groesse)
+        leser.setScaledSize(groesse);
+    return leser.read();
+}
+
 Bild::Bild(const QString& ressource, Darstellung darstellung, QWidget* parent)
     : QWidget(parent), ressource_(ressource), darstellung_(darstellung) {
     static const bool eingerichtet = [] {
@@ -78,11 +89,9 @@ void Bild::paintEvent(QPaintEvent*) {
                 dateiDpr = 2;
             }
         }
-        QImageReader leser(datei);
-        const QSize geraet = (QSizeF(size()) * dpr).toSize();
-        if (darstellung_ == Darstellung::Gestreckt && leser.size() != geraet)
-            leser.setScaledSize(geraet);
-        const QImage bild = leser.read();
+        const QImage bild =
+            liesBild(datei, darstellung_ == Darstellung::Gestreckt ? (QSizeF(size()) * dpr).toSize()
+                                                                   : QSize());
         if (bild.isNull())
             return;
         bild_ = QPixmap::fromImage(bild);
