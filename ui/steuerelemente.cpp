@@ -1,6 +1,7 @@
 #include "steuerelemente.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -40,15 +41,8 @@ private:
 };
 
 QAccessibleInterface* bildZugang(const QString& klasse, QObject* objekt) {
-    if (!objekt->isWidgetType())
-        return nullptr;
     if (klasse == QLatin1String(Bild::staticMetaObject.className()))
         return new BildZugang(static_cast<Bild*>(objekt));
-    // The program's windows are plain widgets, which screen readers would
-    // otherwise meet as a filler rather than as a window with a title.
-    auto* widget = static_cast<QWidget*>(objekt);
-    if (klasse == QLatin1String("QWidget") && widget->isWindow() && !widget->parentWidget())
-        return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 
@@ -114,6 +108,24 @@ void Bild::paintEvent(QPaintEvent*) {
 void Bild::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+Klick::Klick(QWidget* element, std::function<void()> aktion)
+    : QObject(element), aktion_(std::move(aktion)) {
+    element->installEventFilter(this);
+}
+
+bool Klick::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (ereignis->type() != QEvent::MouseButtonPress &&
+        ereignis->type() != QEvent::MouseButtonRelease)
+        return false;
+    auto* maus = static_cast<QMouseEvent*>(ereignis);
+    if (maus->button() != Qt::LeftButton)
+        return false;
+    if (ereignis->type() == QEvent::MouseButtonRelease &&
+        static_cast<QWidget*>(objekt)->rect().contains(maus->position().toPoint()))
+        aktion_();
+    return true;
 }
 
 Linie::Linie(QWidget* parent) : QWidget(parent) {}
