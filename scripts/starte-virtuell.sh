@@ -9,7 +9,9 @@
 # frame to the X server (Qt's widget painting log, read from stderr, says so).
 #   --foto BILD.png  save a screenshot of the main window (with tools/fensterfoto
 #                    of the build; FENSTERFOTO names another one)
-#   --still          fail when the program wrote anything on stderr
+#   --still          fail when the program wrote anything on stderr or loaded an
+#                    image plugin (its pictures are read by Qt's built-in PNG
+#                    reader; a plugin loaded means one read asked every plugin)
 # Fails when the program ends early or its window is not painted within 20 s.
 set -euo pipefail
 hier=$(cd "$(dirname "$0")" && pwd)
@@ -70,6 +72,14 @@ done
 if ! gemalt; then
   echo "FEHLER: kein gemaltes Hauptfenster nach 20 s" >&2
   exit 1
+fi
+
+if [ "$still" = 1 ]; then
+  bildplugins=$(grep -o '/imageformats/[^ ]*' "/proc/$pid/maps" | sort -u || true)
+  if [ -n "$bildplugins" ]; then
+    echo "FEHLER: Bildformat-Plugins geladen: $bildplugins" >&2
+    exit 1
+  fi
 fi
 
 if [ -n "$foto" ]; then
