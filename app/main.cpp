@@ -1,14 +1,9 @@
-#include "erscheinungsbild.h"
-#include "main/form1.h"
+#include "main/programmstart.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication anwendung(argc, argv);
-    // Links the window to the launcher entry and its icon on Wayland desktops.
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.velmar.Dosalix"));
-    dosalix::ui::richteAnwendungEin();
-    dosalix::ui::Form1 form1;
-    form1.Form_Load();
+    const auto form1 = dosalix::ui::starteHauptfenster();
     return anwendung.exec();
 }
