@@ -106,6 +106,19 @@ QString poppler(const QString& werkzeug) {
 #endif
 }
 
+// A path as poppler's tools see it: under Wine they are Unix programs, and
+// Wine's drive Z: is the Unix root.
+QString fuerPoppler(const QString& pfad) {
+#ifdef Q_OS_WIN
+    QString unix = QDir::fromNativeSeparators(pfad);
+    if (unix.startsWith(QLatin1String("Z:"), Qt::CaseInsensitive))
+        unix.remove(0, 2);
+    return unix;
+#else
+    return pfad;
+#endif
+}
+
 // Runs a poppler tool; its standard output, or null when it failed.
 QByteArray popplerAusgabe(const QString& werkzeug, const QStringList& argumente) {
     QProcess p;
@@ -122,7 +135,8 @@ QImage ersteSeite(const QString& pdf, const QString& ziel) {
     if (popplerAusgabe(QStringLiteral("pdftoppm"),
                        {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"),
                         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                        QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, ziel})
+                        QStringLiteral("-png"), QStringLiteral("-singlefile"), fuerPoppler(pdf),
+                        fuerPoppler(ziel)})
             .isNull())
         return {};
     return QImage(ziel + QStringLiteral(".png"));
@@ -142,7 +156,7 @@ QList<PdfBild> bilderDerErstenSeite(const QString& pdf, const QString& ziel) {
     const QByteArray liste =
         popplerAusgabe(QStringLiteral("pdfimages"),
                        {QStringLiteral("-list"), QStringLiteral("-f"), QStringLiteral("1"),
-                        QStringLiteral("-l"), QStringLiteral("1"), pdf});
+                        QStringLiteral("-l"), QStringLiteral("1"), fuerPoppler(pdf)});
     // page num type width height color comp bpc enc interp object ID x-ppi y-ppi ...
     for (const QByteArray& zeile : liste.split('\n')) {
         const QList<QByteArray> spalten = zeile.simplified().split(' ');
@@ -153,7 +167,8 @@ QList<PdfBild> bilderDerErstenSeite(const QString& pdf, const QString& ziel) {
     }
     if (popplerAusgabe(QStringLiteral("pdfimages"),
                        {QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("1"),
-                        QStringLiteral("-l"), QStringLiteral("1"), pdf, ziel})
+                        QStringLiteral("-l"), QStringLiteral("1"), fuerPoppler(pdf),
+                        fuerPoppler(ziel)})
             .isNull())
         return {};
     for (int i = 0; i < bilder.size(); ++i)
@@ -279,7 +294,12 @@ private slots:
                                   60000);
         QCOMPARE(boxen.gesehen().size(), 0);
         const QString pdf = neuePdfs(verzeichnisse, vorher).first();
+#ifdef Q_OS_WIN
+        // Under the Unix root, where poppler's tools find it.
+        QTemporaryDir arbeit(QFileInfo(pdf).absolutePath() + QStringLiteral("/pruefung-XXXXXX"));
+#else
         QTemporaryDir arbeit;
+#endif
         QVERIFY(arbeit.isValid());
         QImage seite;
         QTRY_VERIFY_WITH_TIMEOUT(
