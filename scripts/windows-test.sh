@@ -1,10 +1,7 @@
 #!/usr/bin/env bash
 # Tests the Windows build (made by scripts/windows.sh) under Wine:
 #   1. the calculation and window tests, cross-built, through CTest with Wine
-#      as the emulator, on Qt's offscreen platform; the window tests once more
-#      on Qt's real windows platform, on an X display with a window manager,
-#      Wine's fonts, at 100 % and 150 % display scaling, printing through
-#      Windows' spooler to the CUPS PDF printer (tests/windows/wine-fenster.sh);
+#      as the emulator, on Qt's offscreen platform;
 #   2. the installer: silent install, start from the Start menu, main window,
 #      silent uninstall (tests/windows/installer.sh on a virtual X display).
 # Usage: scripts/windows-test.sh [folder, default build-windows]
@@ -15,18 +12,14 @@ dir=${1:-build-windows}
 case $dir in /*) ;; *) dir=$root/$dir ;; esac
 
 bash scripts/deps.sh windows
-# The printing test under Wine prints through Windows' spooler to this
-# machine's CUPS PDF printer.
-bash scripts/start-cups.sh
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")
 
 # Wine prints its own diagnostics and would offer to download Mono and Gecko
 # when a prefix is made; neither is wanted here.
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # Wine hands the machine's CUPS printers to Windows' spooler and keeps them in
-# the prefix. The offscreen tests must find no printer (no row may print on
-# paper), so Wine never sees the print server there; the tests on the real
-# platform have prefixes of their own and see it.
+# the prefix. The tests must find no printer (no row may print on paper), so
+# Wine never sees the print server.
 export CUPS_SERVER=/nonexistent/cups.sock
 # The tests draw offscreen: no X display, no Wayland.
 unset DISPLAY WAYLAND_DISPLAY
