@@ -4,8 +4,9 @@
 // on Linux the cups-pdf printer of a CUPS server, as scripts/start-cups.sh
 // sets it up (CTest entries tst_drucken_cups, and _125 and _150 at scaled
 // displays); under Wine the same printer reached through Windows' spooler
-// (scripts/windows-test.sh), with poppler's tools run as the Unix programs
-// they are. It fails, not skips, when the printer is missing.
+// (tst_drucken_wine_*, tests/windows/wine-fenster.sh), with poppler's tools
+// run as the Unix programs they are. It fails, not skips, when the printer is
+// missing.
 // stoppedPrinterIsReported stops that printer for a moment (cupsdisable).
 // missingDefaultPrinterIsReported names a default printer the server does not
 // know. missingPrintServerIsReported runs with CUPS_SERVER pointing nowhere,
