@@ -43,8 +43,10 @@ WINDOWS_PACKAGES=(
   nsis zip
   # Qt's German texts and the Tahoma face, compiled into the program
   qt6-translations-l10n fonts-wine
-  # running and testing the Windows build: Wine on a virtual display
-  wine wine64 xvfb xauth x11-utils xdotool
+  # running and testing the Windows build: Wine on a virtual display with a
+  # window manager; printing through Wine's spooler to the CUPS PDF printer
+  wine wine64 xvfb xauth x11-utils xdotool openbox
+  cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
 )
 
 if [ "${1:-}" = windows ]; then

@@ -1,8 +1,12 @@
 // Printing for real, with the program's own printing service.
 //
-// printWritesWindowToPdf needs a CUPS server whose default printer is the
-// cups-pdf printer "PDF": scripts/start-cups.sh sets that up (CTest entry
-// tst_drucken_cups). It fails, not skips, when the printer is missing.
+// printWritesWindowToPdf needs a default printer "PDF" that writes PDF files:
+// on Linux the cups-pdf printer of a CUPS server, as scripts/start-cups.sh
+// sets it up (CTest entries tst_drucken_cups, and _125 and _150 at scaled
+// displays); under Wine the same printer reached through Windows' spooler
+// (tst_drucken_wine_*, tests/windows/wine-fenster.sh), with poppler's tools
+// run as the Unix programs they are. It fails, not skips, when the printer is
+// missing.
 // stoppedPrinterIsReported stops that printer for a moment (cupsdisable).
 // missingDefaultPrinterIsReported names a default printer the server does not
 // know. missingPrintServerIsReported runs with CUPS_SERVER pointing nowhere,
@@ -11,7 +15,6 @@
 #include "meldungsbeantworter.h"
 #include "testfenster.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -28,8 +31,10 @@
 #include <QTest>
 #include <QTimer>
 
+#ifndef Q_OS_WIN
 #include <pwd.h>
 #include <unistd.h>
+#endif
 
 using dosalix::ui::Form1;
 using dosalix::ui::Plattformdienste;
@@ -38,8 +43,14 @@ namespace {
 
 // The directories cups-pdf may write to for this user: the "Out" setting of
 // its configuration with ${HOME} and ${USER} filled in (Debian: ~/PDF), the
-// spool directory for users it does not know, and DOSALIX_PDF_AUSGABE.
+// spool directory for users it does not know, and DOSALIX_PDF_AUSGABE. Under
+// Wine only the latter: the job reaches CUPS as the Unix user, whose home the
+// Windows program does not know.
 QStringList pdfVerzeichnisse() {
+    QStringList verzeichnisse;
+    if (!qEnvironmentVariableIsEmpty("DOSALIX_PDF_AUSGABE"))
+        verzeichnisse << qEnvironmentVariable("DOSALIX_PDF_AUSGABE");
+#ifndef Q_OS_WIN
     QStringList heime{QDir::homePath()};
     QString benutzer = qEnvironmentVariable("USER");
     if (const passwd* pw = getpwuid(getuid())) {
@@ -56,9 +67,6 @@ QStringList pdfVerzeichnisse() {
                 muster << treffer.captured(1);
         }
     }
-    QStringList verzeichnisse;
-    if (!qEnvironmentVariableIsEmpty("DOSALIX_PDF_AUSGABE"))
-        verzeichnisse << qEnvironmentVariable("DOSALIX_PDF_AUSGABE");
     for (const QString& m : muster)
         for (const QString& heim : heime)
             verzeichnisse << QString(m)
@@ -66,34 +74,133 @@ QStringList pdfVerzeichnisse() {
                                  .replace(QLatin1String("${USER}"), benutzer);
     verzeichnisse << QStringLiteral("/var/spool/cups-pdf/ANONYMOUS")
                   << QStringLiteral("/var/spool/cups-pdf/") + benutzer;
+#endif
     verzeichnisse.removeDuplicates();
     return verzeichnisse;
 }
 
-// PDF files of the program (cups-pdf names them after the document) written
-// since `seit`.
-QStringList neuePdfs(const QStringList& verzeichnisse, const QDateTime& seit) {
+// The program's PDF files (cups-pdf names them after the document and the
+// job) in those directories.
+QStringList pdfs(const QStringList& verzeichnisse) {
     QStringList gefunden;
     for (const QString& v : verzeichnisse)
         for (const QFileInfo& datei :
              QDir(v).entryInfoList({QStringLiteral("*Dosalix*.pdf")}, QDir::Files))
-            if (datei.lastModified() >= seit)
-                gefunden << datei.absoluteFilePath();
+            gefunden << datei.absoluteFilePath();
     return gefunden;
+}
+
+// The program's PDF files that were not there before.
+QStringList neuePdfs(const QStringList& verzeichnisse, const QStringList& vorher) {
+    QStringList neu = pdfs(verzeichnisse);
+    neu.removeIf([&](const QString& pdf) { return vorher.contains(pdf); });
+    return neu;
+}
+
+// One of poppler's tools (poppler-utils). Wine starts Unix programs by their
+// Unix path.
+QString poppler(const QString& werkzeug) {
+#ifdef Q_OS_WIN
+    return QStringLiteral("Z:/usr/bin/") + werkzeug;
+#else
+    return QStandardPaths::findExecutable(werkzeug);
+#endif
+}
+
+// A path as poppler's tools see it: under Wine they are Unix programs, and
+// Wine's drive Z: is the Unix root.
+QString fuerPoppler(const QString& pfad) {
+#ifdef Q_OS_WIN
+    QString unix = QDir::fromNativeSeparators(pfad);
+    if (unix.startsWith(QLatin1String("Z:"), Qt::CaseInsensitive))
+        unix.remove(0, 2);
+    return unix;
+#else
+    return pfad;
+#endif
+}
+
+// Runs a poppler tool; its standard output, or null when it failed.
+QByteArray popplerAusgabe(const QString& werkzeug, const QStringList& argumente) {
+    QProcess p;
+    p.start(poppler(werkzeug), argumente);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    const QByteArray ausgabe = p.readAllStandardOutput();
+    return ausgabe.isNull() ? QByteArray("") : ausgabe;
 }
 
 // The first page of a PDF as an image at 50 dots per inch; null while the
 // file is incomplete.
 QImage ersteSeite(const QString& pdf, const QString& ziel) {
-    QProcess pdftoppm;
-    pdftoppm.start(QStringLiteral("pdftoppm"),
-                   {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"),
-                    QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                    QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, ziel});
-    if (!pdftoppm.waitForFinished(30000) || pdftoppm.exitStatus() != QProcess::NormalExit ||
-        pdftoppm.exitCode() != 0)
+    if (popplerAusgabe(QStringLiteral("pdftoppm"),
+                       {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"),
+                        QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                        QStringLiteral("-png"), QStringLiteral("-singlefile"), fuerPoppler(pdf),
+                        fuerPoppler(ziel)})
+            .isNull())
         return {};
     return QImage(ziel + QStringLiteral(".png"));
+}
+
+// A picture placed on a PDF page: its pixels and its resolution on paper.
+struct PdfBild {
+    QSize pixel;
+    QSizeF ppi;
+    QImage inhalt;
+};
+
+// The pictures on the first page of a PDF (pdfimages -list, then the pictures
+// themselves as PNG files).
+QList<PdfBild> bilderDerErstenSeite(const QString& pdf, const QString& ziel) {
+    QList<PdfBild> bilder;
+    const QByteArray liste =
+        popplerAusgabe(QStringLiteral("pdfimages"),
+                       {QStringLiteral("-list"), QStringLiteral("-f"), QStringLiteral("1"),
+                        QStringLiteral("-l"), QStringLiteral("1"), fuerPoppler(pdf)});
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi ...
+    for (const QByteArray& zeile : liste.split('\n')) {
+        const QList<QByteArray> spalten = zeile.simplified().split(' ');
+        if (spalten.size() > 13 && spalten.at(2) == "image")
+            bilder.append({QSize(spalten.at(3).toInt(), spalten.at(4).toInt()),
+                           QSizeF(spalten.at(12).toDouble(), spalten.at(13).toDouble()),
+                           {}});
+    }
+    if (popplerAusgabe(QStringLiteral("pdfimages"),
+                       {QStringLiteral("-png"), QStringLiteral("-f"), QStringLiteral("1"),
+                        QStringLiteral("-l"), QStringLiteral("1"), fuerPoppler(pdf),
+                        fuerPoppler(ziel)})
+            .isNull())
+        return {};
+    for (int i = 0; i < bilder.size(); ++i)
+        bilder[i].inhalt = QImage(ziel + QStringLiteral("-%1.png").arg(i, 3, 10, QLatin1Char('0')))
+                               .convertToFormat(QImage::Format_RGB32);
+    return bilder;
+}
+
+// The largest mean difference of two images of the same size, over the
+// cells of a 16 x 16 grid: compression blurs single pixels of a print, a
+// part of the window missing or misplaced shows in whole cells.
+double groessteZellabweichung(const QImage& a, const QImage& b) {
+    constexpr int Raster = 16;
+    double groesste = 0;
+    for (int zy = 0; zy < Raster; ++zy)
+        for (int zx = 0; zx < Raster; ++zx) {
+            const QRect zelle(
+                QPoint(a.width() * zx / Raster, a.height() * zy / Raster),
+                QPoint(a.width() * (zx + 1) / Raster - 1, a.height() * (zy + 1) / Raster - 1));
+            qint64 summe = 0;
+            for (int y = zelle.top(); y <= zelle.bottom(); ++y)
+                for (int x = zelle.left(); x <= zelle.right(); ++x) {
+                    const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                    summe += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                             std::abs(qBlue(p) - qBlue(q));
+                }
+            const qint64 anzahl = qint64(zelle.width()) * zelle.height() * 3;
+            if (anzahl > 0)
+                groesste = std::max(groesste, double(summe) / anzahl);
+        }
+    return groesste;
 }
 
 bool weiss(QRgb p) {
@@ -162,13 +269,18 @@ private slots:
             qPrintable(QStringLiteral("Standarddrucker ist \u201E%1\u201C statt \u201EPDF\u201C; "
                                       "zuerst scripts/start-cups.sh ausführen")
                            .arg(drucker.printerName())));
-        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty(),
+        QVERIFY2(QFileInfo::exists(poppler(QStringLiteral("pdftoppm"))),
                  "pdftoppm fehlt (poppler-utils)");
         const QStringList verzeichnisse = pdfVerzeichnisse();
-        // File times have whole seconds on some file systems.
-        const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
+        QVERIFY2(!verzeichnisse.isEmpty(), "DOSALIX_PDF_AUSGABE: Ordner der PDF-Dateien fehlt");
+        const QStringList vorher = pdfs(verzeichnisse);
         Meldungsbeantworter boxen; // none expected
         const QSize fenstergroesse = form->size();
+        // What the screen shows: the window at the display's scale.
+        const QImage bildschirm = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const double skala = bildschirm.devicePixelRatio();
+        qInfo("Fenster %dx%d, Skala %g, Bild %dx%d", fenstergroesse.width(),
+              fenstergroesse.height(), skala, bildschirm.width(), bildschirm.height());
 
         QTest::mouseClick(drucken(), Qt::LeftButton);
 
@@ -177,16 +289,22 @@ private slots:
         QCOMPARE(behaelter()->text(), QStringLiteral("120"));
 
         // cups-pdf writes the file a few seconds later.
-        QTRY_VERIFY2_WITH_TIMEOUT(!neuePdfs(verzeichnisse, start).isEmpty(),
+        QTRY_VERIFY2_WITH_TIMEOUT(!neuePdfs(verzeichnisse, vorher).isEmpty(),
                                   qPrintable(QStringLiteral("kein neues PDF in ") +
                                              verzeichnisse.join(QLatin1String(", "))),
-                                  30000);
-        const QString pdf = neuePdfs(verzeichnisse, start).first();
+                                  60000);
+        QCOMPARE(boxen.gesehen().size(), 0);
+        const QString pdf = neuePdfs(verzeichnisse, vorher).first();
+#ifdef Q_OS_WIN
+        // Under the Unix root, where poppler's tools find it.
+        QTemporaryDir arbeit(QFileInfo(pdf).absolutePath() + QStringLiteral("/pruefung-XXXXXX"));
+#else
         QTemporaryDir arbeit;
+#endif
         QVERIFY(arbeit.isValid());
-        const QString ziel = arbeit.filePath(QStringLiteral("seite"));
         QImage seite;
-        QTRY_VERIFY_WITH_TIMEOUT(!(seite = ersteSeite(pdf, ziel)).isNull(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(seite = ersteSeite(pdf, arbeit.filePath(QStringLiteral("seite")))).isNull(), 20000);
 
         // A portrait page (A4 or Letter) at 50 dots per inch.
         QVERIFY2(seite.width() > 380 && seite.width() < 450,
@@ -194,9 +312,30 @@ private slots:
         const double hochformat = double(seite.height()) / seite.width();
         QVERIFY2(hochformat > 1.25 && hochformat < 1.45, qPrintable(QString::number(hochformat)));
 
-        // The window's image: everything not white on the page lies in one
-        // block in the upper left, the size the window has on the screen
-        // (96 pixels to the inch), and that block looks mostly white itself.
+        // One picture on the page: every pixel of the screen's image, at the
+        // size the window has on the screen at 100 % (96 pixels to the inch),
+        // so at 96 times the display's scale to the inch; and it shows the
+        // window whole, cell by cell as the screen does.
+        const QList<PdfBild> bilder =
+            bilderDerErstenSeite(pdf, arbeit.filePath(QStringLiteral("b")));
+        QCOMPARE(bilder.size(), 1);
+        const PdfBild& bild = bilder.first();
+        qInfo("Bild im PDF %dx%d, %gx%g ppi", bild.pixel.width(), bild.pixel.height(),
+              bild.ppi.width(), bild.ppi.height());
+        QCOMPARE(bild.pixel, bildschirm.size());
+        QVERIFY2(std::abs(bild.ppi.width() - 96 * skala) <= 1 &&
+                     std::abs(bild.ppi.height() - 96 * skala) <= 1,
+                 qPrintable(QStringLiteral("%1x%2 ppi statt %3")
+                                .arg(bild.ppi.width())
+                                .arg(bild.ppi.height())
+                                .arg(96 * skala)));
+        QCOMPARE(bild.inhalt.size(), bildschirm.size());
+        const double abweichung = groessteZellabweichung(bild.inhalt, bildschirm);
+        QVERIFY2(abweichung < 12, qPrintable(QString::number(abweichung)));
+
+        // On the page: everything not white lies in one block in the upper
+        // left, the window's size on paper (96 of its pixels to the inch at
+        // 100 %), and that block looks mostly white itself.
         QRect block;
         qint64 weisseSeite = 0;
         for (int y = 0; y < seite.height(); ++y)
@@ -209,7 +348,7 @@ private slots:
         QVERIFY2(!block.isEmpty(), "die Seite ist leer");
         const QSizeF erwartet = QSizeF(fenstergroesse) * 50.0 / 96.0;
         QVERIFY2(
-            block.height() > 0.9 * erwartet.height() && block.height() < 1.05 * erwartet.height(),
+            block.height() > 0.95 * erwartet.height() && block.height() < 1.05 * erwartet.height(),
             qPrintable(
                 QStringLiteral("Höhe %1 statt %2").arg(block.height()).arg(erwartet.height())));
         QVERIFY2(

@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(knoepfe, (QStringList{"&Ja", "&Nein"}));
         // "No" keeps the program running; the box speaks the windows' font.
         QVERIFY(form->isVisible());
-        QCOMPARE(schrift, QStringLiteral("Tahoma"));
+        QCOMPARE(schrift, QStringLiteral("Dosalix Tahoma"));
     }
 
     void entryBoxContextMenuIsGerman() {
@@ -276,9 +276,11 @@ private slots:
         for (QLabel* l : w->findChildren<QLabel*>()) {
             if (l->text().isEmpty())
                 continue;
-            QCOMPARE(QFontInfo(l->font()).family(), QStringLiteral("Tahoma"));
-            // The very face inside the program.
-            QCOMPARE(QRawFont::fromFont(l->font()).fontTable("head"), eingebaut.fontTable("head"));
+            // The very face inside the program, under its own family name.
+            QCOMPARE(QFontInfo(l->font()).family(), QStringLiteral("Dosalix Tahoma"));
+            for (const char* tabelle : {"glyf", "hmtx"})
+                QCOMPARE(QRawFont::fromFont(l->font()).fontTable(tabelle),
+                         eingebaut.fontTable(tabelle));
             const QRect flaeche = l->contentsRect();
             const QFontMetrics masse(l->font());
             const QRect noetig =

@@ -197,8 +197,7 @@ private slots:
             QCOMPARE(w->font().pixelSize(), pixel);
             QCOMPARE(w->font().bold(), fett);
             QCOMPARE(w->font().underline(), unterstrichen);
-            if (QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")))
-                QCOMPARE(QFontInfo(w->font()).family(), QStringLiteral("Tahoma"));
+            QCOMPARE(QFontInfo(w->font()).family(), QStringLiteral("Dosalix Tahoma"));
         }
     }
 

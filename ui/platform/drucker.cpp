@@ -226,8 +226,15 @@ std::optional<QString> druckeBild(const QImage& bild) {
     const QRect seite = maler.viewport();
     if (ziel.width() > seite.width() || ziel.height() > seite.height())
         ziel = ziel.scaled(QSizeF(seite.size()), Qt::KeepAspectRatio);
+    // Every pixel of the screen's image goes onto the page, at ratio 1: for
+    // an image of a higher ratio (a display scaled to 125 % or more) Windows'
+    // print engine copies it at its logical size into a buffer of its pixel
+    // size, and the window filled only the upper left of its print. The size
+    // on paper comes from the logical size above.
+    QImage pixel = bild;
+    pixel.setDevicePixelRatio(1.0);
     maler.setRenderHint(QPainter::SmoothPixmapTransform);
-    maler.drawImage(QRectF(QPointF(0, 0), ziel), bild, QRectF(bild.rect()));
+    maler.drawImage(QRectF(QPointF(0, 0), ziel), pixel, QRectF(pixel.rect()));
 
     // Ending the painter ends the document; the job goes to the printer now.
     if (!maler.end() || drucker.printerState() == QPrinter::Error ||
