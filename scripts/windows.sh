@@ -5,6 +5,7 @@
 #   <folder>/Dosalix/                          the program folder, ready to run
 #   <folder>/dosalix-<version>-windows.zip     the same folder, portable
 #   <folder>/dosalix-<version>-setup.exe       the installer (silent with /S)
+#   <folder>/dosalix-<version>.msi             the same for Windows Installer
 # Usage: scripts/windows.sh [folder, default build-windows] [cmake options...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -98,5 +99,18 @@ makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DOUTFILE="$setup" -DSIZE_K
   -DINSTALL_LIST="$nsis_dir/install.nsh" -DFILE_LIST="$nsis_dir/files.nsh" \
   -DEARLIER_LIST="$nsis_dir/earlier.nsh" -DFOLDER_LIST="$nsis_dir/folders.nsh" \
   "$root/windows/dosalix.nsi"
+
+# The Windows Installer package for software distribution, with the same
+# program folder. Windows Installer allows at most 255 in a version's first
+# field, so 2013.1 is 13.1.0 there. wixl reads every file relative to the
+# current folder.
+msi=$dir/dosalix-$version.msi
+msi_version=$((${version%%.*} % 100)).${version#*.}.0
+(cd "$dir" && find Dosalix -type f | sort |
+  wixl-heat -p Dosalix/ --component-group Programmdateien --var var.Quelle \
+    --directory-ref INSTALLDIR --win64 >"$nsis_dir/files.wxs")
+cp "$root/windows/dosalix.ico" "$nsis_dir/"
+(cd "$dir" && wixl -a x64 -D Version="$msi_version" -D Quelle=Dosalix -D Win64=yes \
+  -D Icon=nsis/dosalix.ico -o "$msi" "$root/windows/dosalix.wxs" "$nsis_dir/files.wxs")
 echo "windows: packed in $(($(date +%s) - start)) s"
-ls -l "$setup" "$zip_file"
+ls -l "$setup" "$msi" "$zip_file"
