@@ -5,7 +5,7 @@
 // Two inputs alternate so that every click changes every caption (a label
 // given its own text again does nothing). Inputs are typed in between, outside
 // the timed part. Prints medians in microseconds and their ratio.
-#include "main/form1.h"
+#include "main/programmstart.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -42,8 +42,9 @@ double median(std::vector<double> werte) {
 
 int main(int argc, char* argv[]) {
     QApplication anwendung(argc, argv);
-    dosalix::ui::Form1 form1(dosalix::ui::Plattformdienste::standard(), {",", "."});
-    form1.Form_Load();
+    const auto fenster =
+        dosalix::ui::starteHauptfenster(dosalix::ui::Plattformdienste::standard(), {",", "."});
+    dosalix::ui::Form1& form1 = *fenster;
     QCoreApplication::processEvents();
 
     std::array<QLineEdit*, 4> felder{};

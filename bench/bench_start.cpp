@@ -1,18 +1,25 @@
 // Dosalix's start-up, exactly as main does it, ended after the main window's
 // first painted frame.
 #include "erstesbild.h"
-#include "main/form1.h"
+#include "main/programmstart.h"
 
 #include <QApplication>
+
+#include <optional>
 
 int main(int argc, char* argv[]) {
     const Phasen phasen(argc, argv);
     QApplication anwendung(argc, argv);
     phasen.marke("anwendung");
-    dosalix::ui::Form1 form1;
-    phasen.marke("fenster_gebaut");
-    ErstesBild bild(form1, phasen);
-    form1.Form_Load();
+    std::optional<ErstesBild> bild;
+    const auto form1 = dosalix::ui::starteHauptfenster(
+        dosalix::ui::Plattformdienste::standard(), dosalix::ui::Form1::systemZahlenformat(),
+        {.eingerichtet = [&] { phasen.marke("eingerichtet"); },
+         .gebaut =
+             [&](dosalix::ui::Form1& fenster) {
+                 phasen.marke("fenster_gebaut");
+                 bild.emplace(fenster, phasen);
+             }});
     phasen.marke("gezeigt");
     return anwendung.exec();
 }

@@ -8,7 +8,7 @@
 //                               exit question beside it as the desktop draws
 //                               message boxes (for dark schemes and scales)
 #include "erscheinungsbild.h"
-#include "main/form1.h"
+#include "main/programmstart.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,11 +46,11 @@ QImage aufDemDesktop(QWidget& fenster) {
 
 int main(int argc, char* argv[]) {
     QApplication anwendung(argc, argv);
-    dosalix::ui::richteAnwendungEin();
     const QDir ziel(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
     const QString einzeln = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
-    dosalix::ui::Form1 form1(dosalix::ui::Plattformdienste::standard(), {",", "."});
-    form1.Form_Load();
+    const auto fenster =
+        dosalix::ui::starteHauptfenster(dosalix::ui::Plattformdienste::standard(), {",", "."});
+    dosalix::ui::Form1& form1 = *fenster;
     const char* felder[] = {"tfBehälter", "tfNachfüllmenge", "tfSollkonzentration",
                             "tfIstkonzentration"};
     const char* werte[] = {"500", "100", "6", "4"};

@@ -14,10 +14,6 @@
 
 namespace dosalix::ui {
 
-namespace {
-
-// Loads Qt's German texts: the copy that belongs to the installed Qt when the
-// system has one, else the copy built into the program.
 void ladeQtUebersetzung() {
     auto* uebersetzung = new QTranslator(qApp);
     const QLocale deutsch(QLocale::German, QLocale::Germany);
@@ -28,6 +24,8 @@ void ladeQtUebersetzung() {
     else
         delete uebersetzung;
 }
+
+namespace {
 
 // Draws a bold caption as thickened outlines, laid out as QLabel lays out
 // plain text: word wrap, the label's alignment, clipped at its rectangle.
@@ -114,15 +112,6 @@ QString schriftfamilie() {
         return familien.isEmpty() ? QStringLiteral("DejaVu Sans") : familien.first();
     }();
     return familie;
-}
-
-void richteAnwendungEin() {
-    static bool eingerichtet = false;
-    if (eingerichtet)
-        return;
-    eingerichtet = true;
-    ladeQtUebersetzung();
-    QApplication::setFont(anwendungsschrift());
 }
 
 QFont anwendungsschrift() {

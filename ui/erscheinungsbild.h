@@ -12,11 +12,10 @@ class QLabel;
 
 namespace dosalix::ui {
 
-// Sets up the running application once, before its first window: loads Qt's
-// German translation and makes the built-in Tahoma the application font, so
-// that message boxes and menus match the windows. main() and the window tests
-// call it; calling it again does nothing.
-void richteAnwendungEin();
+// Loads Qt's German texts (message box buttons, context menus): the copy that
+// belongs to the installed Qt when the system has one, else the copy built
+// into the program.
+void ladeQtUebersetzung();
 
 // The family of the built-in Tahoma (loaded on first use).
 QString schriftfamilie();

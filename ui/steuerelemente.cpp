@@ -67,15 +67,16 @@ bool Bild::istVerweis() const {
 }
 
 void Bild::paintEvent(QPaintEvent*) {
-    // The picture is decoded when it is first painted, at the size it is shown:
-    // a JPEG of 1588 x 1048 pixels shown at 80 x 63 need not be decoded whole.
+    // The pictures are PNG files (Qt reads them without a plugin) stored at the
+    // size each window shows them, with a second file of twice the size for
+    // screens from 150 % up ("@2x" before the extension). At 100 % and 200 %
+    // a picture is decoded once, when it is first painted, and drawn unscaled;
+    // at other scales it is scaled smoothly from the nearest file.
     if (bild_.isNull()) {
         const qreal dpr = devicePixelRatioF();
-        // A picture shown at its own size comes in a second file of twice the
-        // size for screens from 150 % up ("@2x" before the extension).
         QString datei = ressource_;
         qreal dateiDpr = 1;
-        if (darstellung_ == Darstellung::Originalgroesse && dpr >= 1.5) {
+        if (dpr >= 1.5) {
             const qsizetype punkt = ressource_.lastIndexOf(QLatin1Char('.'));
             const QString doppelt = QString(ressource_).insert(punkt, QStringLiteral("@2x"));
             if (punkt > 0 && QFile::exists(doppelt)) {
@@ -84,9 +85,9 @@ void Bild::paintEvent(QPaintEvent*) {
             }
         }
         QImageReader leser(datei);
-        if (darstellung_ == Darstellung::Gestreckt && leser.size().isValid())
-            leser.setScaledSize((QSizeF(size()) * dpr).toSize());
-        leser.setAutoTransform(true);
+        const QSize geraet = (QSizeF(size()) * dpr).toSize();
+        if (darstellung_ == Darstellung::Gestreckt && leser.size() != geraet)
+            leser.setScaledSize(geraet);
         const QImage bild = leser.read();
         if (bild.isNull())
             return;

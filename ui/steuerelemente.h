@@ -17,6 +17,8 @@ public:
     // Whether a click does something: then screen readers meet the picture
     // as a link they can follow, otherwise as a graphic.
     [[nodiscard]] bool istVerweis() const;
+    // The picture's file; for screens from 150 % up "@2x" before its extension.
+    [[nodiscard]] const QString& ressource() const { return ressource_; }
 
 signals:
     void clicked();

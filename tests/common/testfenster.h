@@ -9,12 +9,11 @@
 //   void cleanup() { schliesseHauptfenster(form); pruefeAufgeraeumt(); }
 
 #include "aufzeichnendedienste.h"
-#include "erscheinungsbild.h"
 #include "fensternamen.h"
 
 // moc cannot read the umlaut identifiers of the window's header.
 #ifndef Q_MOC_RUN
-#include "main/form1.h"
+#include "main/programmstart.h"
 #endif
 
 #include <QApplication>
@@ -69,17 +68,14 @@ inline QString fokusName() {
 // not activate it).
 enum class Warte { BisAktiv, BisSichtbar };
 
-// Sets the application up, creates the main window with the given services
-// and separators and starts it up, as main does; false when it did not come up
-// in time.
+// Starts the main window with the given services and separators, as main
+// does; false when it did not come up in time.
 [[nodiscard]] inline bool oeffneHauptfenster(
     std::unique_ptr<dosalix::ui::Form1>& form,
     dosalix::ui::Plattformdienste dienste = dosalix::ui::Plattformdienste::standard(),
     dosalix::Zahlenformat format = dosalix::ui::Form1::systemZahlenformat(),
     Warte warte = Warte::BisAktiv) {
-    dosalix::ui::richteAnwendungEin();
-    form = std::make_unique<dosalix::ui::Form1>(std::move(dienste), std::move(format));
-    form->Form_Load();
+    form = dosalix::ui::starteHauptfenster(std::move(dienste), std::move(format));
     if (warte == Warte::BisSichtbar)
         return QTest::qWaitForWindowExposed(form.get());
     form->activateWindow();

@@ -3,7 +3,7 @@
 // sizes, the information windows open from their buttons, and "&Ende" ends
 // the program. Wayland lets no client place or activate its windows, so
 // nothing here waits for activation or looks at positions.
-#include "erscheinungsbild.h"
+#include "main/programmstart.h"
 #include "meldungsbeantworter.h"
 #include "testfenster.h"
 

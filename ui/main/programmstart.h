@@ -1,0 +1,40 @@
+#pragma once
+
+// The program's start-up in one place. main runs it, and the window tests, the
+// benchmarks and the tools start the main window through it, so that they
+// start it exactly as the program does.
+
+// moc cannot read the umlaut identifiers of the window's header.
+#ifndef Q_MOC_RUN
+
+#include "main/form1.h"
+
+#include <functional>
+#include <memory>
+
+namespace dosalix::ui {
+
+// Sets the running application up once, before its first window: the desktop
+// file name that links the window to the launcher entry and its icon on
+// Wayland desktops, Qt's German texts, and the built-in Tahoma as the
+// application font, so that message boxes and menus match the windows.
+// Calling it again does nothing.
+void richteAnwendungEin();
+
+// Called between the steps of the start-up; the start-up benchmark marks its
+// phases here.
+struct Startschritte {
+    std::function<void()> eingerichtet; // the application is set up
+    std::function<void(Form1&)> gebaut; // the main window is built, not shown yet
+};
+
+// Starts the program on a running QApplication: sets the application up,
+// builds the main window with these services and separators and runs its
+// Form_Load, which shows it.
+std::unique_ptr<Form1> starteHauptfenster(Plattformdienste dienste = Plattformdienste::standard(),
+                                          Zahlenformat format = Form1::systemZahlenformat(),
+                                          const Startschritte& schritte = {});
+
+} // namespace dosalix::ui
+
+#endif // Q_MOC_RUN
