@@ -46,9 +46,10 @@ done
 # The Windows program's icon (Explorer, Start menu, taskbar, title bar, lists)
 # in the sizes Windows picks from at 100 to 200 % display scaling: the same
 # pictures in one .ico, compiled into dosalix.exe and shown on setup and
-# uninstaller. The sizes Linux's icon theme does not need are made here only.
+# uninstaller. The sizes Linux's icon theme does not need are made here only,
+# from the largest.
 for groesse in 16 20 24 40; do
-  convert "$tmp/rund.png" -filter Lanczos -resize ${groesse}x${groesse} -strip \
+  convert "$out/256x256.png" -filter Lanczos -resize ${groesse}x${groesse} -strip \
     "PNG32:$tmp/${groesse}x${groesse}.png"
 done
 convert "$tmp/16x16.png" "$tmp/20x20.png" "$tmp/24x24.png" "$out/32x32.png" "$tmp/40x40.png" \
@@ -60,9 +61,9 @@ convert "$tmp/16x16.png" "$tmp/20x20.png" "$tmp/24x24.png" "$out/32x32.png" "$tm
 #                           the logo above the Korvex 3 it is made for
 #   windows/kopf.bmp        150 x 57, right in the other pages' white header
 convert -size 164x314 xc:white \
-  \( "$tmp/rund.png" -filter Lanczos -resize 120x120 \) -geometry +22+36 -composite \
+  \( "$out/256x256.png" -filter Lanczos -resize 120x120 \) -geometry +22+36 -composite \
   \( resources/korvex-399x280@2x.png -filter Lanczos -resize 164x \) -gravity south -geometry +0+24 -composite \
   -alpha off -type TrueColor -strip BMP3:windows/willkommen.bmp
 convert -size 150x57 xc:white \
-  \( "$tmp/rund.png" -filter Lanczos -resize 49x49 \) -gravity east -geometry +6+0 -composite \
+  \( "$out/256x256.png" -filter Lanczos -resize 49x49 \) -gravity east -geometry +6+0 -composite \
   -alpha off -type TrueColor -strip BMP3:windows/kopf.bmp
