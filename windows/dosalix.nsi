@@ -47,6 +47,7 @@ AllowSkipFiles off
 !define ALT ".dosalix-alt"
 
 Name "${PRODUCT} ${VERSION}"
+; The titles; the pages set them again (Titel, un.Titel).
 Caption "${PRODUCT} ${VERSION} installieren"
 UninstallCaption "${PRODUCT} ${VERSION} entfernen"
 BrandingText "${PRODUCT} ${VERSION}"
@@ -77,17 +78,37 @@ VIAddVersionKey /LANG=1031 "LegalCopyright" "© 2013 ${PUBLISHER}"
 !define MUI_HEADERIMAGE_BITMAP "${__FILEDIR__}\kopf.bmp"
 !define MUI_HEADERIMAGE_UNBITMAP "${__FILEDIR__}\kopf.bmp"
 !define MUI_ABORTWARNING
+; Modern UI gives every page the subtitle " ", which leaves a blank at the end
+; of the window title; each page sets the title anew when it is shown.
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW Titel
 !insertmacro MUI_PAGE_WELCOME
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW Titel
 !insertmacro MUI_PAGE_DIRECTORY
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW Titel
 !insertmacro MUI_PAGE_INSTFILES
 ; Setup runs as the administrator; Dosalix is started as the user who is
 ; logged in, with that user's default printer (see StarteAlsBenutzer).
 !define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_FUNCTION StarteAlsBenutzer
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW Titel
 !insertmacro MUI_PAGE_FINISH
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.Titel
 !insertmacro MUI_UNPAGE_CONFIRM
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.Titel
 !insertmacro MUI_UNPAGE_INSTFILES
+; (The progress page's title gets the blank again when it is done; the
+; finish page that follows sets it right.)
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.Titel
+!insertmacro MUI_UNPAGE_FINISH
 !insertmacro MUI_LANGUAGE "German"
+
+Function Titel
+  SendMessage $HWNDPARENT ${WM_SETTEXT} 0 "STR:${PRODUCT} ${VERSION} installieren"
+FunctionEnd
+
+Function un.Titel
+  SendMessage $HWNDPARENT ${WM_SETTEXT} 0 "STR:${PRODUCT} ${VERSION} entfernen"
+FunctionEnd
 
 Var Angelegt ; the uppermost folder of $INSTDIR that setup created, or ""
 
