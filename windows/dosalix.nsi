@@ -378,6 +378,9 @@ Section "Dosalix"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\dosalix.exe,0"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  ; Written as the uninstaller will see it, whatever form /D= had.
+  System::Call 'kernel32::GetLongPathNameW(w "$Angelegt", w .R1, i ${NSIS_MAX_STRLEN}) i.R2'
+  ${IfThen} $R2 > 0 ${|} StrCpy $Angelegt $R1 ${|}
   WriteRegStr HKLM "${UNINSTALL_KEY}" "AngelegterOrdner" "$Angelegt"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
   WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
