@@ -92,6 +92,10 @@ timeout 120 wine "$setup" /S || fehler "setup.exe /S ist gescheitert"
 regwert "$schluessel" UninstallString | grep -qi 'uninstall.exe' ||
   fehler "kein Deinstallationseintrag in der Registry"
 version=$(regwert "$schluessel" DisplayVersion)
+# The registered silent uninstall: waits, and hands back the exit code.
+leise=$(regwert "$schluessel" QuietUninstallString)
+[ "$leise" = '"C:\Program Files\Dosalix\uninstall.exe" /S _?=C:\Program Files\Dosalix' ] ||
+  fehler "QuietUninstallString ist $leise"
 schritt "installed silently"
 
 timeout 60 wine start /unix "$verknuepfung" || fehler "Start über das Startmenü"
@@ -121,10 +125,10 @@ unveraendert() {
 code=$(ergebnis timeout 120 wine "$setup" /S)
 [ "$code" = $in_benutzung ] || fehler "Update bei laufendem Dosalix endet mit $code, erwartet $in_benutzung"
 unveraendert "das Update"
-code=$(ergebnis befehlszeile '"C:\Program Files\Dosalix\uninstall.exe" /S _?=C:\Program Files\Dosalix')
+code=$(ergebnis befehlszeile "$leise")
 [ "$code" = $in_benutzung ] ||
-  fehler "Deinstallation (_?=) bei laufendem Dosalix endet mit $code, erwartet $in_benutzung"
-unveraendert "die Deinstallation (_?=)"
+  fehler "Deinstallation (QuietUninstallString) bei laufendem Dosalix endet mit $code, erwartet $in_benutzung"
+unveraendert "die Deinstallation (QuietUninstallString)"
 timeout 60 wine "$programm/uninstall.exe" /S || fehler "uninstall.exe /S startet nicht"
 warte 60 kopie_fertig || fehler "die Deinstallation endet nicht"
 unveraendert "die Deinstallation"
@@ -146,13 +150,13 @@ alte=$(LC_ALL=C join <(echo "$vorher_dateien") <(echo "$nachher") | awk '$2 == $
 [ "$(regwert "$schluessel" DisplayVersion)" = "$version" ] || fehler "das Update hat die Registry nicht geschrieben"
 schritt "updated silently: every file replaced"
 
-code=$(ergebnis befehlszeile '"C:\Program Files\Dosalix\uninstall.exe" /S _?=C:\Program Files\Dosalix')
-[ "$code" = 0 ] || fehler "Deinstallation (_?=) endet mit $code"
+code=$(ergebnis befehlszeile "$leise")
+[ "$code" = 0 ] || fehler "Deinstallation (QuietUninstallString) endet mit $code"
 # uninstall.exe itself goes a moment later, from a copy in the temporary folder.
 warte 60 test ! -e "$programm" || fehler "Programmordner nach der Deinstallation noch da: $(ls -A "$programm")"
 [ ! -e "$verknuepfung" ] || fehler "Startmenü-Eintrag nach der Deinstallation noch da"
 schluessel_weg "$schluessel" || fehler "Deinstallationseintrag nach der Deinstallation noch da"
-schritt "uninstalled silently (_?=, exit code 0)"
+schritt "uninstalled silently (QuietUninstallString, exit code 0)"
 
 # Nested folders: C:\Werkstatt was there before and holds a note; setup
 # creates Programme\Dosalix in it. Then an install into C:\Werkstatt itself.
