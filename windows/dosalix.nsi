@@ -111,6 +111,7 @@ Function un.Titel
 FunctionEnd
 
 Var Angelegt ; the uppermost folder of $INSTDIR that setup created, or ""
+Var JetztAngelegt ; the same, created by this run
 
 ; ---- Checks and moves shared by setup and uninstaller ----------------------
 
@@ -278,8 +279,10 @@ Function .onInstFailed
   ; (A folder that is the current one cannot be removed.)
   SetOutPath "$TEMP"
   RMDir /r "$INSTDIR\${NEU}"
-  StrCpy $0 $Angelegt
-  Call EntferneOrdner
+  StrCpy $0 $JetztAngelegt
+  ${If} $0 != ""
+    Call EntferneOrdner
+  ${EndIf}
 FunctionEnd
 
 ; An elevated process that starts explorer.exe with a program's path hands it
@@ -299,6 +302,7 @@ Function MerkeAngelegteOrdner
     StrCpy $Angelegt $R1
     ${GetParent} $R1 $R1
   ${EndWhile}
+  StrCpy $JetztAngelegt $Angelegt
   ${If} $Angelegt != ""
     Return
   ${EndIf}
