@@ -5,6 +5,7 @@
 // Two inputs alternate so that every click changes every caption (a label
 // given its own text again does nothing). Inputs are typed in between, outside
 // the timed part. Prints medians in microseconds and their ratio.
+#include "main/form1_namen.h"
 #include "main/programmstart.h"
 
 #include <QApplication>
@@ -23,10 +24,6 @@ namespace {
 constexpr int Aufwaermen = 200;
 constexpr int Runden = 5000;
 
-const std::array<const char*, 4> Felder = {"tfBehälter", "tfNachfüllmenge", "tfSollkonzentration",
-                                           "tfIstkonzentration"};
-const std::array<const char*, 5> Ergebnisse = {"Konzentration", "Menge", "Wasser", "Konzentrat",
-                                               "Dauer"};
 // Two refills within the limits, and the captions they give.
 const std::array<std::array<const char*, 4>, 2> Eingaben = {
     {{"100", "20", "5", "4"}, {"500", "80", "7", "6"}}};
@@ -49,10 +46,10 @@ int main(int argc, char* argv[]) {
 
     std::array<QLineEdit*, 4> felder{};
     for (std::size_t i = 0; i < felder.size(); ++i)
-        felder[i] = form1.findChild<QLineEdit*>(QString::fromUtf8(Felder[i]));
+        felder[i] = form1.findChild<QLineEdit*>(dosalix::ui::form1::Eingabefelder[int(i)]);
     std::array<QLabel*, 5> ergebnisse{};
     for (std::size_t i = 0; i < ergebnisse.size(); ++i)
-        ergebnisse[i] = form1.findChild<QLabel*>(QString::fromUtf8(Ergebnisse[i]));
+        ergebnisse[i] = form1.findChild<QLabel*>(dosalix::ui::form1::Ergebnisfelder[int(i)]);
     auto* berechnen = form1.findChild<QPushButton*>(QStringLiteral("Command1"));
 
     QElapsedTimer uhr;

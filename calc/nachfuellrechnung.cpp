@@ -1,7 +1,8 @@
 #include "nachfuellrechnung.h"
 
+#include "zahlentext.h"
+
 #include <cmath>
-#include <utility>
 
 namespace dosalix {
 
@@ -36,13 +37,17 @@ std::optional<Rechenfehler> speichere(double ergebnis, float& feld) {
     return std::nullopt;
 }
 
-// The same, and then rounds the field to its decimals.
-std::optional<Rechenfehler> speichereGerundet(double ergebnis, float& feld, int stellen) {
+// The same, then rounds the field to its decimals; a failure is recorded in
+// the outcome with the step it stopped.
+bool speichereGerundet(double ergebnis, float& feld, int stellen, Nachfuellung& n,
+                       Rechenschritt schritt) {
     if (auto fehler = speichere(ergebnis, feld)) {
-        return fehler;
+        n.fehler = fehler;
+        n.fehlerschritt = schritt;
+        return false;
     }
     feld = Runden(feld, stellen);
-    return std::nullopt;
+    return true;
 }
 
 } // namespace
@@ -64,42 +69,12 @@ std::string_view Fehlermeldung(Rechenfehler fehler) {
     return {};
 }
 
-std::optional<Rechenfehler> Nachfuellrechnung::leseEingaben() {
-    // The window has validated every text before it calculates, so a text
-    // can only fail here by a value beyond the single range.
-    const std::pair<Eingabefeld, float Rechenwerte::*> eingaben[] = {
-        {Eingabefeld::Behälter, &Rechenwerte::Behältervolumen},
-        {Eingabefeld::Nachfüllmenge, &Rechenwerte::Nachfüllmenge},
-        {Eingabefeld::Sollkonzentration, &Rechenwerte::Sollkonzentration},
-        {Eingabefeld::Istkonzentration, &Rechenwerte::Istkonzentration},
-    };
-    for (const auto& [feld, wert] : eingaben) {
-        const std::optional<float> zahl = ZahlAusText(fenster_.eingabeText(feld), format_);
-        if (!zahl) {
-            return Rechenfehler::EingabeZuGross;
-        }
-        werte_.*wert = *zahl;
-    }
-    return std::nullopt;
-}
-
-std::optional<Rechenfehler> Nachfuellrechnung::zeige(Ergebnisfeld ergebnisfeld, double ergebnis,
-                                                     float& feld, int stellen) {
-    if (auto fehler = speichereGerundet(ergebnis, feld, stellen)) {
-        return fehler;
-    }
-    fenster_.setzeErgebnis(ergebnisfeld, TextAusZahl(feld, format_));
-    return std::nullopt;
-}
-
-std::optional<Rechenfehler> Nachfuellrechnung::przRechnungKonzentration() {
-    if (auto fehler = leseEingaben()) {
-        return fehler;
-    }
-    const double V = werte_.Behältervolumen;
-    const double N = werte_.Nachfüllmenge;
-    const double S = werte_.Sollkonzentration;
-    const double I = werte_.Istkonzentration;
+Nachfuellung berechneNachfuellung(const Nachfuelleingaben& eingaben) {
+    const double V = eingaben.Behältervolumen;
+    const double N = eingaben.Nachfüllmenge;
+    const double S = eingaben.Sollkonzentration;
+    const double I = eingaben.Istkonzentration;
+    Nachfuellung n;
 
     // K = (V*S - (V - N)*I) / N, every term scaled to percent on the way.
     double a = V / Prozent;
@@ -109,97 +84,46 @@ std::optional<Rechenfehler> Nachfuellrechnung::przRechnungKonzentration() {
     b = b * I;
     a = a - b;
     const double c = N / Prozent;
-    if (auto fehler = speichereGerundet(a / c, werte_.Zugabekonzentration, StellenKonzentration)) {
-        return fehler;
+    if (!speichereGerundet(a / c, n.Zugabekonzentration, StellenKonzentration, n,
+                           Rechenschritt::Konzentration)) {
+        return n;
     }
-    float& K = werte_.Zugabekonzentration;
-
-    const auto faerbe = [this](Farbwert farbe) {
-        fenster_.setzeFarbe(Ergebnisfeld::Konzentration, farbe);
-        fenster_.setzeFarbe(Ergebnisfeld::Konzentrat, farbe);
-        fenster_.setzeFarbe(Ergebnisfeld::Wasser, farbe);
-    };
-
-    if (K < Untergrenze) {
-        // Too weak to recommend: the user is told first, then the mixture
-        // is raised to the lower limit and shown in red.
-        fenster_.meldung(MeldungUntergrenze);
-        K = Untergrenze;
-        fenster_.setzeErgebnis(Ergebnisfeld::Konzentration, TextAusZahl(Untergrenze, format_));
-        faerbe(Warnrot);
-    } else if (K > Obergrenze) {
-        // Too strong for the device: the labels turn red before the message,
-        // and the value is shown as computed.
-        faerbe(Warnrot);
-        fenster_.meldung(MeldungObergrenze);
-        fenster_.setzeErgebnis(Ergebnisfeld::Konzentration, TextAusZahl(K, format_));
-    } else {
-        fenster_.setzeErgebnis(Ergebnisfeld::Konzentration, TextAusZahl(K, format_));
-        faerbe(Schaltflaechentext);
+    // The limits are tested on the rounded mixture; a mixture too weak to
+    // recommend is raised to the lower limit, one too strong for the device
+    // stays as computed.
+    if (n.Zugabekonzentration < Untergrenze) {
+        n.grenze = Mischgrenze::Untergrenze;
+        n.Zugabekonzentration = Untergrenze;
+    } else if (n.Zugabekonzentration > Obergrenze) {
+        n.grenze = Mischgrenze::Obergrenze;
     }
-    return std::nullopt;
-}
+    const double K = n.Zugabekonzentration;
 
-std::optional<Rechenfehler> Nachfuellrechnung::przRechnungKonzentrat() {
-    if (auto fehler = leseEingaben()) {
-        return fehler;
+    double konzentrat = N / Prozent;
+    konzentrat = konzentrat * K;
+    if (!speichereGerundet(konzentrat, n.Konzentratmenge, StellenMenge, n,
+                           Rechenschritt::Konzentrat)) {
+        return n;
     }
-    double menge = werte_.Nachfüllmenge / static_cast<double>(Prozent);
-    menge = menge * werte_.Zugabekonzentration;
-    // The colour stays as the concentration's branch set it.
-    return zeige(Ergebnisfeld::Konzentrat, menge, werte_.Konzentratmenge, StellenMenge);
-}
 
-std::optional<Rechenfehler> Nachfuellrechnung::przRechnungWasser() {
-    if (auto fehler = leseEingaben()) {
-        return fehler;
+    double wasser = static_cast<double>(Prozent) - K;
+    wasser = wasser * N;
+    wasser = wasser / Prozent;
+    if (!speichereGerundet(wasser, n.Wassermenge, StellenMenge, n, Rechenschritt::Wasser)) {
+        return n;
     }
-    double menge = static_cast<double>(Prozent) - werte_.Zugabekonzentration;
-    menge = menge * werte_.Nachfüllmenge;
-    menge = menge / Prozent;
-    return zeige(Ergebnisfeld::Wasser, menge, werte_.Wassermenge, StellenMenge);
-}
 
-void Nachfuellrechnung::przPrüfroutine() {
-    // A tank smaller than the refill would overflow: the window is cleared
-    // before and after the warning, so no result of it stays visible.
-    if (werte_.Behältervolumen < werte_.Nachfüllmenge) {
-        fenster_.przLöschen();
-        fenster_.meldung(MeldungUeberlauf);
-        fenster_.przLöschen();
+    // Equal volumes pass: the tank is emptied and filled again.
+    if (eingaben.Behältervolumen < eingaben.Nachfüllmenge) {
+        n.ueberlaufgefahr = true;
+        return n;
     }
-}
 
-void Nachfuellrechnung::przÜbernahme() {
-    if (werte_.Berechnet != 1) {
-        return;
-    }
-    werte_.Einstellmenge = Runden(werte_.Nachfüllmenge, StellenEinstellung);
-    fenster_.setzeErgebnis(Ergebnisfeld::Menge, TextAusZahl(werte_.Einstellmenge, format_));
-}
-
-std::optional<Rechenfehler> Nachfuellrechnung::przDauer() {
-    if (werte_.Berechnet != 1) {
-        return std::nullopt;
-    }
+    n.Einstellmenge = Runden(eingaben.Nachfüllmenge, StellenEinstellung);
     // From the refill as entered, not from the whole litres set on the device.
-    return zeige(Ergebnisfeld::Dauer, werte_.Nachfüllmenge / static_cast<double>(Wasserfluss),
-                 werte_.Anmischdauer, StellenDauer);
-}
-
-std::optional<Rechenfehler> Nachfuellrechnung::rechne() {
-    if (auto fehler = przRechnungKonzentration()) {
-        return fehler;
-    }
-    if (auto fehler = przRechnungKonzentrat()) {
-        return fehler;
-    }
-    if (auto fehler = przRechnungWasser()) {
-        return fehler;
-    }
-    przPrüfroutine();
-    przÜbernahme();
-    return przDauer();
+    speichereGerundet(N / static_cast<double>(Wasserfluss), n.Anmischdauer, StellenDauer, n,
+                      Rechenschritt::Dauer);
+    return n;
 }
 
 } // namespace dosalix

@@ -3,19 +3,10 @@
 // moc cannot read the umlaut identifiers below and needs nothing from them.
 #ifndef Q_MOC_RUN
 
-#include "farbwert.h"
-#include "rechenwerte.h"
-#include "zahlentext.h"
-
 #include <optional>
-#include <string>
 #include <string_view>
-#include <utility>
 
 namespace dosalix {
-
-enum class Eingabefeld { Behälter, Nachfüllmenge, Sollkonzentration, Istkonzentration };
-enum class Ergebnisfeld { Konzentration, Menge, Wasser, Konzentrat, Dauer };
 
 // The failure of a computation: it stops the calculation at the failing step;
 // the failed value is kept in its field but never rounded, shown or used.
@@ -29,21 +20,7 @@ enum class Rechenfehler {
 // The German message that tells the user what went wrong.
 [[nodiscard]] std::string_view Fehlermeldung(Rechenfehler fehler);
 
-// What the calculation needs of its window.
-class Rechenfenster {
-public:
-    virtual ~Rechenfenster() = default;
-    [[nodiscard]] virtual std::string eingabeText(Eingabefeld feld) const = 0;
-    virtual void setzeErgebnis(Ergebnisfeld feld, const std::string& text) = 0;
-    virtual void setzeFarbe(Ergebnisfeld feld, Farbwert farbe) = 0;
-    // A modal message with an OK button; returns when the user has closed it.
-    virtual void meldung(std::string_view text) = 0;
-    // The window's reset: empties entry boxes and result labels, zeroes the
-    // record (flags included), narrows the window, focus to the first box.
-    virtual void przLöschen() = 0;
-};
-
-// The messages of the calculation, exactly as the user sees them.
+// The messages of the calculation's warnings, exactly as the user sees them.
 inline constexpr std::string_view MeldungUntergrenze =
     "Die gewünschte Konzentration kann unter Berücksichtigung einer zu empfehlenden "
     "Zugabekonzentration nicht erreicht werden! Wir empfehlen eine Senkung der "
@@ -55,35 +32,49 @@ inline constexpr std::string_view MeldungUeberlauf =
     "Überlaufgefahr! Das Behältervolumen ist für Ihre gewünschte Nachfüllmenge zu gering! "
     "Bitte korrigieren Sie Ihre Eingabe";
 
-// The six refill procedures of the main window, working on its record and
-// reaching the window only through Rechenfenster.
-class Nachfuellrechnung {
-public:
-    // The separators are copied: a calculation may outlive the format it was given.
-    Nachfuellrechnung(Rechenwerte& werte, Rechenfenster& fenster, Zahlenformat format)
-        : werte_(werte), fenster_(fenster), format_(std::move(format)) {}
-
-    [[nodiscard]] std::optional<Rechenfehler> przRechnungKonzentration();
-    [[nodiscard]] std::optional<Rechenfehler> przRechnungKonzentrat();
-    [[nodiscard]] std::optional<Rechenfehler> przRechnungWasser();
-    void przPrüfroutine();
-    void przÜbernahme();
-    [[nodiscard]] std::optional<Rechenfehler> przDauer();
-
-    // All six in their order; stops at the first failure and reports it.
-    [[nodiscard]] std::optional<Rechenfehler> rechne();
-
-private:
-    [[nodiscard]] std::optional<Rechenfehler> leseEingaben();
-    // Stores a result in its field once, checks it, rounds it to its
-    // decimals and shows it in its result label.
-    [[nodiscard]] std::optional<Rechenfehler> zeige(Ergebnisfeld ergebnisfeld, double ergebnis,
-                                                    float& feld, int stellen);
-
-    Rechenwerte& werte_;
-    Rechenfenster& fenster_;
-    Zahlenformat format_;
+// The four numbers a refill is computed from, as the user entered them.
+struct Nachfuelleingaben {
+    float Behältervolumen = 0;   // tank capacity, litres
+    float Nachfüllmenge = 0;     // refill amount, litres
+    float Sollkonzentration = 0; // target concentration, percent
+    float Istkonzentration = 0;  // measured concentration, percent
 };
+
+// Where the mixture lies against the limits: below the weakest mixture we
+// recommend (it is raised to it), above the strongest the device mixes (it
+// stays as computed), or within both.
+enum class Mischgrenze { Keine, Untergrenze, Obergrenze };
+
+// The computations in their order; a Rechenfehler stops the calculation at one.
+enum class Rechenschritt { Konzentration, Konzentrat, Wasser, Dauer };
+
+// What a refill calculation found. Every value is stored as a single once and
+// rounded to its decimals. A value whose computation failed is kept as it
+// failed (infinite or not a number); the values after it are not computed.
+struct Nachfuellung {
+    float Zugabekonzentration = 0; // mixture, percent, one decimal; 0.5 below the lower limit
+    float Konzentratmenge = 0;     // concentrate, litres, two decimals
+    float Wassermenge = 0;         // water, litres, two decimals
+    float Einstellmenge = 0;       // the refill in whole litres: the device setting
+    float Anmischdauer = 0;        // mixing time, minutes, one decimal
+    Mischgrenze grenze = Mischgrenze::Keine;
+    // The tank is smaller than the refill and would overflow: the calculation
+    // ends after the mixture, with no device setting and no mixing time.
+    bool ueberlaufgefahr = false;
+    // The failure that stopped the calculation, and the step it stopped at.
+    std::optional<Rechenfehler> fehler;
+    Rechenschritt fehlerschritt = Rechenschritt::Konzentration;
+
+    // The failure of that step, if the calculation stopped there.
+    [[nodiscard]] std::optional<Rechenfehler> fehlerIn(Rechenschritt schritt) const {
+        return fehler && fehlerschritt == schritt ? fehler : std::nullopt;
+    }
+};
+
+// Computes a refill: the mixture's concentration, checked against the limits,
+// the concentrate and water in it, and, when the tank takes the refill, the
+// device setting and the mixing time.
+[[nodiscard]] Nachfuellung berechneNachfuellung(const Nachfuelleingaben& eingaben);
 
 } // namespace dosalix
 

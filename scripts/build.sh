@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
-# Configures and builds Dosalix in build/ (or the folder given first).
+# Configures and builds Dosalix in build/ (or the folder given first), with a
+# configuration of CMakePresets.json: "release" unless --preset=NAME is among
+# the options ("asan", "debug").
 #
-#   build.sh [FOLDER] [CMAKE-OPTION...] [-- TARGET...]
+#   build.sh [FOLDER] [--preset=NAME] [CMAKE-OPTION...] [-- TARGET...]
 #
 # Without targets it builds everything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build}
 shift || true
+preset=release
 optionen=()
 while [ $# -gt 0 ] && [ "$1" != -- ]; do
-  optionen+=("$1")
+  case $1 in
+  --preset=*) preset=${1#--preset=} ;;
+  *) optionen+=("$1") ;;
+  esac
   shift
 done
 ziele=()
@@ -18,5 +24,11 @@ if [ $# -gt 0 ]; then
   shift
   ziele=(--target "$@")
 fi
-cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${optionen[@]}" >/dev/null
+echo "Konfigurieren: $dir ($preset)"
+cmake --preset "$preset" -B "$dir" "${optionen[@]}" >/dev/null
+if [ ${#ziele[@]} -gt 0 ]; then
+  echo "Bauen: ${ziele[*]:1} in $dir"
+else
+  echo "Bauen: alles in $dir"
+fi
 cmake --build "$dir" -j"$(nproc)" "${ziele[@]}"

@@ -8,8 +8,8 @@
 #   bash scripts/fuzz.sh 600        # longer
 #   build-fuzz/fuzz_zahlentext build-fuzz/funde/crash-...   # replay a finding
 #
-# The calculation core is plain C++ without Qt, so the target is compiled
-# from its sources directly with clang++; the CMake build stays with g++.
+# The calculation core is plain C++ without Qt, so the fuzz build (CMake
+# preset "fuzz") is that core and the target alone, compiled by clang++.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sekunden=${1:-60}
@@ -21,10 +21,10 @@ command -v clang++ >/dev/null || {
 }
 
 mkdir -p "$aus/korpus" "$aus/funde"
-clang++ -std=c++20 -O1 -g -fno-omit-frame-pointer \
-  -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-  -ffp-contract=off -Wall -Wextra -Icalc \
-  fuzz/fuzz_zahlentext.cpp calc/zahlentext.cpp -o "$aus/fuzz_zahlentext"
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake --preset fuzz -B "$aus" "${launcher[@]}" >/dev/null
+cmake --build "$aus" -j"$(nproc)" --target fuzz_zahlentext >/dev/null
 
 # New inputs go to the first directory (outside the repository); the seeds
 # are only read.

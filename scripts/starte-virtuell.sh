@@ -14,7 +14,8 @@
 set -euo pipefail
 hier=$(cd "$(dirname "$0")" && pwd)
 
-# The main window's title and the virtual screen, here and nowhere else.
+# The main window's title, as its layout table (ui/main/form1_layout.h) sets
+# it; the window is found by it. And the virtual screen.
 titel='Dosalix  V 2013/1'
 bildschirm=1024x768x24
 

@@ -20,5 +20,5 @@ bash scripts/fuzz.sh 60
 # UndefinedBehaviorSanitizer (LeakSanitizer included; the X display test brings
 # its own suppression for a system library). Last, so that the final line is
 # this run's summary.
-bash scripts/build.sh build-asan -DDOSALIX_SANITIZE=ON
+bash scripts/build.sh build-asan --preset=asan
 ctest --test-dir build-asan --output-on-failure -j"$(nproc)"

@@ -21,10 +21,7 @@ mingw=x86_64-w64-mingw32
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 start=$(date +%s)
-cmake -G Ninja -S . -B "$dir" \
-  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
-  -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_FIND_ROOT_PATH="$qt" \
-  -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" "$@" >/dev/null
+DOSALIX_WINQT=$qt cmake --preset windows -B "$dir" "${launcher[@]}" "$@" >/dev/null
 cmake --build "$dir" --parallel "${DOSALIX_JOBS:-$(nproc)}"
 echo "windows: built in $(($(date +%s) - start)) s"
 

@@ -8,6 +8,7 @@
 //                               exit question beside it as the desktop draws
 //                               message boxes (for dark schemes and scales)
 #include "erscheinungsbild.h"
+#include "main/form1_namen.h"
 #include "main/programmstart.h"
 
 #include <QApplication>
@@ -51,11 +52,9 @@ int main(int argc, char* argv[]) {
     const auto fenster =
         dosalix::ui::starteHauptfenster(dosalix::ui::Plattformdienste::standard(), {",", "."});
     dosalix::ui::Form1& form1 = *fenster;
-    const char* felder[] = {"tfBehälter", "tfNachfüllmenge", "tfSollkonzentration",
-                            "tfIstkonzentration"};
     const char* werte[] = {"500", "100", "6", "4"};
     for (int i = 0; i < 4; ++i)
-        form1.findChild<QLineEdit*>(QString::fromUtf8(felder[i]))->setText(werte[i]);
+        form1.findChild<QLineEdit*>(dosalix::ui::form1::Eingabefelder[i])->setText(werte[i]);
     form1.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     QApplication::processEvents();
     if (!einzeln.isEmpty())

@@ -18,6 +18,12 @@ inline constexpr const char* CopyrightKurz = "© 2013 Velmar";
 inline constexpr const char* CopyrightLang =
     "© 2013 Velmar Kühlschmiertechnik GmbH. Alle Rechte vorbehalten.";
 
+// The round logo opens the home page: its tooltip, and its name for screen
+// readers.
+inline constexpr const char* LogoTooltip =
+    "Für mehr Details zu unseren Produkten, bitte auf das Logo klicken.";
+inline constexpr const char* LogoName = "Velmar-Logo";
+
 // Window style of the started browser: minimized and active.
 inline constexpr int FensterstilMinimiert = 2;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "erscheinungsbild.h"
-#include "farbwert.h"
+#include "farben.h"
 
 #include <QString>
 
@@ -37,7 +37,9 @@ struct Schrift {
 inline constexpr Schrift Normal{8.25};
 inline constexpr Schrift Fett{8.25, true};
 
-inline constexpr Farbwert Knopftext = Schaltflaechentext;
+// The fore colour of a row that names none: the system colour for button
+// text, which the window designs give every label.
+inline constexpr Farbwert Vorgabefarbe = Schaltflaechentext;
 
 // The tab index of a control that takes no focus.
 inline constexpr int KeinTab = -1;
@@ -51,7 +53,7 @@ struct Zeile {
     int tabindex = KeinTab; // place in the tab order; only controls with one take the focus
     const char* text = "";  // caption, or the picture's resource path
     Schrift schrift = Normal;
-    Farbwert farbe = Knopftext; // text colour of labels
+    Farbwert farbe = Vorgabefarbe; // text colour; only labels have one
     const char* tooltip = "";
 };
 

@@ -1,7 +1,9 @@
 #include "steuerelemente.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -39,19 +41,22 @@ private:
 };
 
 QAccessibleInterface* bildZugang(const QString& klasse, QObject* objekt) {
-    if (!objekt->isWidgetType())
-        return nullptr;
     if (klasse == QLatin1String(Bild::staticMetaObject.className()))
         return new BildZugang(static_cast<Bild*>(objekt));
-    // The program's windows are plain widgets, which screen readers would
-    // otherwise meet as a filler rather than as a window with a title.
-    auto* widget = static_cast<QWidget*>(objekt);
-    if (klasse == QLatin1String("QWidget") && widget->isWindow() && !widget->parentWidget())
-        return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 
 } // namespace
+
+QImage liesBild(const QString& datei, QSize groesse) {
+    // Read by the file's suffix alone: left to detect the format, Qt would
+    // load every installed image plugin to ask whether it reads the file.
+    QImageReader leser(datei, QFileInfo(datei).suffix().toLatin1());
+    leser.setAutoDetectImageFormat(false);
+    if (groesse.isValid() && leser.size() != groesse)
+        leser.setScaledSize(groesse);
+    return leser.read();
+}
 
 Bild::Bild(const QString& ressource, Darstellung darstellung, QWidget* parent)
     : QWidget(parent), ressource_(ressource), darstellung_(darstellung) {
@@ -84,11 +89,9 @@ void Bild::paintEvent(QPaintEvent*) {
                 dateiDpr = 2;
             }
         }
-        QImageReader leser(datei);
-        const QSize geraet = (QSizeF(size()) * dpr).toSize();
-        if (darstellung_ == Darstellung::Gestreckt && leser.size() != geraet)
-            leser.setScaledSize(geraet);
-        const QImage bild = leser.read();
+        const QImage bild =
+            liesBild(datei, darstellung_ == Darstellung::Gestreckt ? (QSizeF(size()) * dpr).toSize()
+                                                                   : QSize());
         if (bild.isNull())
             return;
         bild_ = QPixmap::fromImage(bild);
@@ -105,6 +108,24 @@ void Bild::paintEvent(QPaintEvent*) {
 void Bild::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+Klick::Klick(QWidget* element, std::function<void()> aktion)
+    : QObject(element), aktion_(std::move(aktion)) {
+    element->installEventFilter(this);
+}
+
+bool Klick::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (ereignis->type() != QEvent::MouseButtonPress &&
+        ereignis->type() != QEvent::MouseButtonRelease)
+        return false;
+    auto* maus = static_cast<QMouseEvent*>(ereignis);
+    if (maus->button() != Qt::LeftButton)
+        return false;
+    if (ereignis->type() == QEvent::MouseButtonRelease &&
+        static_cast<QWidget*>(objekt)->rect().contains(maus->position().toPoint()))
+        aktion_();
+    return true;
 }
 
 Linie::Linie(QWidget* parent) : QWidget(parent) {}

@@ -1,10 +1,17 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
+
 namespace dosalix::ui {
+
+// One of the program's pictures, read by its file's suffix; at this size when
+// one is given and the file has another.
+QImage liesBild(const QString& datei, QSize groesse = QSize());
 
 // A picture drawn on the window like a label: stretched to the control or at
 // its own pixel size. Clickable; whether a click does anything is the window's.
@@ -50,6 +57,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+};
+
+// Makes a control that has no click of its own (a label) clickable: a left
+// click that is released over the control runs the action.
+class Klick : public QObject {
+public:
+    Klick(QWidget* element, std::function<void()> aktion);
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    std::function<void()> aktion_;
 };
 
 } // namespace dosalix::ui

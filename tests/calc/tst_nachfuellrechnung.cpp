@@ -1,6 +1,8 @@
-// The refill calculation as its window sees it: what each label shows, in
-// which colour, which message appears and what is visible while it is open,
-// and where a failed computation stops the calculation.
+// The refill calculation's values: the mixture and its limits, concentrate,
+// water, device setting and mixing time, the overflow danger, and where a
+// failed computation stops the calculation. Inputs are typed as the user
+// types them and results written as the window shows them (German
+// separators), so the rows read like the window.
 
 #include <QTest>
 
@@ -8,147 +10,57 @@
 // test class, so it skips everything else.
 #ifndef Q_MOC_RUN
 #include "nachfuellrechnung.h"
+#include "zahlentext.h"
 
-#include <array>
 #include <cmath>
 
 using namespace dosalix;
 
 Q_DECLARE_METATYPE(dosalix::Rechenfehler)
+Q_DECLARE_METATYPE(dosalix::Rechenschritt)
 
 namespace {
 
 const Zahlenformat Deutsch{",", "."};
 
-QString name(Ergebnisfeld feld) {
-    switch (feld) {
-    case Ergebnisfeld::Konzentration:
-        return "Konzentration";
-    case Ergebnisfeld::Menge:
-        return "Menge";
-    case Ergebnisfeld::Wasser:
-        return "Wasser";
-    case Ergebnisfeld::Konzentrat:
-        return "Konzentrat";
-    case Ergebnisfeld::Dauer:
-        return "Dauer";
-    }
-    return "?";
+QString text(float zahl, const Zahlenformat& format = Deutsch) {
+    return QString::fromStdString(TextAusZahl(zahl, format));
 }
 
-QString farbname(Farbwert farbe) {
-    if (farbe == Warnrot) {
-        return "rot";
-    }
-    if (farbe == Schaltflaechentext) {
-        return "normal";
-    }
-    return QString::number(farbe, 16);
-}
-
-QString meldungsname(std::string_view text) {
-    if (text == MeldungUntergrenze) {
+QString grenzname(Mischgrenze grenze) {
+    switch (grenze) {
+    case Mischgrenze::Untergrenze:
         return "Untergrenze";
-    }
-    if (text == MeldungObergrenze) {
+    case Mischgrenze::Obergrenze:
         return "Obergrenze";
+    case Mischgrenze::Keine:
+        break;
     }
-    if (text == MeldungUeberlauf) {
-        return "Überlauf";
-    }
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return {};
 }
 
-// The main window as the calculation sees it. Records every call in order;
-// a message also records the three coloured labels as the user sees them
-// while it is open ("Konzentration: 9 normal").
-class Fenster : public Rechenfenster {
-public:
-    explicit Fenster(Rechenwerte& werte) : werte_(werte) { farben.fill(Schaltflaechentext); }
-
-    std::array<QString, 4> eingaben;   // by Eingabefeld
-    std::array<QString, 5> ergebnisse; // by Ergebnisfeld
-    std::array<Farbwert, 5> farben{};  // by Ergebnisfeld
-    QStringList protokoll;
-    QStringList meldungen;
-    QList<QStringList> sichtbarBeiMeldung;
-
-    QString ergebnis(Ergebnisfeld feld) const { return ergebnisse[static_cast<int>(feld)]; }
-    Farbwert farbe(Ergebnisfeld feld) const { return farben[static_cast<int>(feld)]; }
-
-    std::string eingabeText(Eingabefeld feld) const override {
-        return eingaben[static_cast<int>(feld)].toStdString();
-    }
-    void setzeErgebnis(Ergebnisfeld feld, const std::string& text) override {
-        ergebnisse[static_cast<int>(feld)] = QString::fromStdString(text);
-        protokoll << name(feld) + ": " + QString::fromStdString(text);
-    }
-    void setzeFarbe(Ergebnisfeld feld, Farbwert farbe) override {
-        farben[static_cast<int>(feld)] = farbe;
-        protokoll << name(feld) + " " + farbname(farbe);
-    }
-    void meldung(std::string_view text) override {
-        meldungen << meldungsname(text);
-        protokoll << "Meldung " + meldungsname(text);
-        QStringList sichtbar;
-        for (Ergebnisfeld feld :
-             {Ergebnisfeld::Konzentration, Ergebnisfeld::Konzentrat, Ergebnisfeld::Wasser}) {
-            sichtbar << name(feld) + ": " + ergebnis(feld) + " " + farbname(farbe(feld));
-        }
-        sichtbarBeiMeldung << sichtbar;
-    }
-    // The window's reset: empty boxes and labels, the record's inputs,
-    // results and flags at 0. Colours and Einstellmenge stay.
-    void przLöschen() override {
-        protokoll << "Löschen";
-        eingaben.fill({});
-        ergebnisse.fill({});
-        for (float* feld :
-             {&werte_.Behältervolumen, &werte_.Nachfüllmenge, &werte_.Sollkonzentration,
-              &werte_.Istkonzentration, &werte_.Zugabekonzentration, &werte_.Konzentratmenge,
-              &werte_.Wassermenge, &werte_.Anmischdauer, &werte_.Berechnet,
-              &werte_.Eingabefehler}) {
-            *feld = 0;
-        }
-    }
-
-private:
-    Rechenwerte& werte_;
-};
+// The four inputs read as the window reads them; they must fit a single.
+Nachfuelleingaben eingaben(const QString& V, const QString& N, const QString& S, const QString& I,
+                           const Zahlenformat& format = Deutsch) {
+    const auto zahl = [&](const QString& t) {
+        const std::optional<float> z = ZahlAusText(t.toStdString(), format);
+        if (!z)
+            qFatal("keine Zahl im Bereich: %s", qPrintable(t));
+        return *z;
+    };
+    return {zahl(V), zahl(N), zahl(S), zahl(I)};
+}
 
 // The outcome of a calculation as the user would read it: empty when it
 // succeeded, else the message of its failure.
-QString ausgang(std::optional<Rechenfehler> fehler) {
-    return fehler ? QString::fromUtf8(Fehlermeldung(*fehler)) : QString();
+QString ausgang(const Nachfuellung& n) {
+    return n.fehler ? QString::fromUtf8(Fehlermeldung(*n.fehler)) : QString();
 }
 
-// A main window with its record and its calculation.
-struct Rechner {
-    Rechenwerte werte;
-    Fenster fenster{werte};
-    Nachfuellrechnung rechnung{werte, fenster, Deutsch};
-
-    void gibEin(const QString& V, const QString& N, const QString& S, const QString& I) {
-        fenster.eingaben = {V, N, S, I};
-        werte.Eingabefehler = 0; // as a successful validation leaves them
-        werte.Berechnet = 1;
-    }
-    std::optional<Rechenfehler> berechne(const QString& V, const QString& N, const QString& S,
-                                         const QString& I) {
-        gibEin(V, N, S, I);
-        return rechnung.rechne();
-    }
-    QStringList sichtbareErgebnisse() const {
-        return {fenster.ergebnis(Ergebnisfeld::Konzentration),
-                fenster.ergebnis(Ergebnisfeld::Konzentrat), fenster.ergebnis(Ergebnisfeld::Wasser),
-                fenster.ergebnis(Ergebnisfeld::Menge), fenster.ergebnis(Ergebnisfeld::Dauer)};
-    }
-    QStringList farbenDerMischung() const {
-        return {farbname(fenster.farbe(Ergebnisfeld::Konzentration)),
-                farbname(fenster.farbe(Ergebnisfeld::Konzentrat)),
-                farbname(fenster.farbe(Ergebnisfeld::Wasser))};
-    }
-};
+// Mixture, concentrate and water as the window shows them.
+QStringList mischung(const Nachfuellung& n) {
+    return {text(n.Zugabekonzentration), text(n.Konzentratmenge), text(n.Wassermenge)};
+}
 
 // 3e38 and 4e38 written out, as a user could type them.
 const QString Dreimal10hoch38 = "3" + QString(38, '0');
@@ -163,15 +75,12 @@ class TestNachfuellrechnung : public QObject {
 private slots:
     void refillTable_data();
     void refillTable();
-    void branchOrderAroundLimitMessage_data();
-    void branchOrderAroundLimitMessage();
-    void tankSmallerThanRefillClearsAroundWarning_data();
-    void tankSmallerThanRefillClearsAroundWarning();
-    void colourSurvivesResetUntilNextBranch_data();
-    void colourSurvivesResetUntilNextBranch();
+    void tankSmallerThanRefillEndsAfterTheMixture_data();
+    void tankSmallerThanRefillEndsAfterTheMixture();
     void rechenfehlerStopsCalculation_data();
     void rechenfehlerStopsCalculation();
-    void calculationKeepsItsOwnSeparators();
+    void entryBeyondSingleRangeIsNoNumberToCalculateWith();
+    void englishSeparatorsReadAndShow();
 };
 
 void TestNachfuellrechnung::refillTable_data() {
@@ -182,44 +91,43 @@ void TestNachfuellrechnung::refillTable_data() {
     QTest::addColumn<QString>("konzentration");
     QTest::addColumn<QString>("konzentrat");
     QTest::addColumn<QString>("wasser");
-    QTest::addColumn<QString>("farbe");
-    QTest::addColumn<QString>("meldung");
+    QTest::addColumn<QString>("grenze");
     QTest::addColumn<QString>("menge");
     QTest::addColumn<QString>("dauer");
 
     // clang-format off
-    //      V         N         S      I          Konz.     Konzentrat    Wasser     Farbe       Meldung          Menge    Dauer
+    //      V         N         S      I          Konz.     Konzentrat    Wasser     Grenze           Menge    Dauer
     QTest::newRow("worked example")
-        << "100"  << "20"   << "5" << "4"     << "9"    << "1,8"      << "18,2"  << "normal" << ""            << "20"  << "1,2";
+        << "100"  << "20"   << "5" << "4"     << "9"    << "1,8"      << "18,2"  << ""            << "20"  << "1,2";
     QTest::newRow("mixture rounds half to even")
-        << "500"  << "80"   << "7" << "6"     << "12,2" << "9,76"     << "70,24" << "normal" << ""            << "80"  << "5";
+        << "500"  << "80"   << "7" << "6"     << "12,2" << "9,76"     << "70,24" << ""            << "80"  << "5";
     QTest::newRow("lower limit")
-        << "100"  << "20"   << "4" << "5"     << "0,5"  << "0,1"      << "19,9"  << "rot"    << "Untergrenze" << "20"  << "1,2";
+        << "100"  << "20"   << "4" << "5"     << "0,5"  << "0,1"      << "19,9"  << "Untergrenze" << "20"  << "1,2";
     QTest::newRow("0.46 rounds up to the limit")
-        << "100"  << "20"   << "1" << "1,135" << "0,5"  << "0,1"      << "19,9"  << "normal" << ""            << "20"  << "1,2";
+        << "100"  << "20"   << "1" << "1,135" << "0,5"  << "0,1"      << "19,9"  << ""            << "20"  << "1,2";
     QTest::newRow("0.44 rounds below the limit")
-        << "100"  << "20"   << "1" << "1,14"  << "0,5"  << "0,1"      << "19,9"  << "rot"    << "Untergrenze" << "20"  << "1,2";
+        << "100"  << "20"   << "1" << "1,14"  << "0,5"  << "0,1"      << "19,9"  << "Untergrenze" << "20"  << "1,2";
     QTest::newRow("upper limit itself")
-        << "100"  << "20"   << "5" << "2,5"   << "15"   << "3"        << "17"    << "normal" << ""            << "20"  << "1,2";
+        << "100"  << "20"   << "5" << "2,5"   << "15"   << "3"        << "17"    << ""            << "20"  << "1,2";
     QTest::newRow("just above upper limit")
-        << "100"  << "20"   << "5" << "2,45"  << "15,2" << "3,04"     << "16,96" << "rot"    << "Obergrenze"  << "20"  << "1,2";
+        << "100"  << "20"   << "5" << "2,45"  << "15,2" << "3,04"     << "16,96" << "Obergrenze"  << "20"  << "1,2";
     QTest::newRow("far above upper limit")
-        << "1000" << "50"   << "8" << "5"     << "65"   << "32,5"     << "17,5"  << "rot"    << "Obergrenze"  << "50"  << "3,1";
+        << "1000" << "50"   << "8" << "5"     << "65"   << "32,5"     << "17,5"  << "Obergrenze"  << "50"  << "3,1";
     QTest::newRow("mixture above 100 gives negative water")
-        << "1000" << "10"   << "5" << "0"     << "500"  << "50"       << "-40"   << "rot"    << "Obergrenze"  << "10"  << "0,6";
+        << "1000" << "10"   << "5" << "0"     << "500"  << "50"       << "-40"   << "Obergrenze"  << "10"  << "0,6";
     QTest::newRow("tank equal to refill")
-        << "20"   << "20"   << "5" << "4"     << "5"    << "1"        << "19"    << "normal" << ""            << "20"  << "1,2";
+        << "20"   << "20"   << "5" << "4"     << "5"    << "1"        << "19"    << ""            << "20"  << "1,2";
     QTest::newRow("target equals measured")
-        << "100"  << "20"   << "5" << "5"     << "5"    << "1"        << "19"    << "normal" << ""            << "20"  << "1,2";
+        << "100"  << "20"   << "5" << "5"     << "5"    << "1"        << "19"    << ""            << "20"  << "1,2";
     QTest::newRow("refill 12.5 sets 12")
-        << "100"  << "12,5" << "5" << "4"     << "12"   << "1,5"      << "11"    << "normal" << ""            << "12"  << "0,8";
+        << "100"  << "12,5" << "5" << "4"     << "12"   << "1,5"      << "11"    << ""            << "12"  << "0,8";
     QTest::newRow("refill 13.5 sets 14")
-        << "100"  << "13,5" << "5" << "4"     << "11,4" << "1,54"     << "11,96" << "normal" << ""            << "14"  << "0,8";
+        << "100"  << "13,5" << "5" << "4"     << "11,4" << "1,54"     << "11,96" << ""            << "14"  << "0,8";
     // Contracted into a fused multiply-add the mixture would come out as 117,2 %.
     QTest::newRow("no fused multiply-add")
-        << "718,4"<< "32"   << "10"<< "5"     << "117,3"<< "37,54"    << "-5,54" << "rot"    << "Obergrenze"  << "32"  << "2";
+        << "718,4"<< "32"   << "10"<< "5"     << "117,3"<< "37,54"    << "-5,54" << "Obergrenze"  << "32"  << "2";
     QTest::newRow("negative refill")
-        << "100"  << "-20"  << "5" << "4"     << "0,5"  << "-0,1"     << "-19,9" << "rot"    << "Untergrenze" << "-20" << "-1,2";
+        << "100"  << "-20"  << "5" << "4"     << "0,5"  << "-0,1"     << "-19,9" << "Untergrenze" << "-20" << "-1,2";
     // clang-format on
 }
 
@@ -231,137 +139,41 @@ void TestNachfuellrechnung::refillTable() {
     QFETCH(QString, konzentration);
     QFETCH(QString, konzentrat);
     QFETCH(QString, wasser);
-    QFETCH(QString, farbe);
-    QFETCH(QString, meldung);
+    QFETCH(QString, grenze);
     QFETCH(QString, menge);
     QFETCH(QString, dauer);
 
-    Rechner rechner;
-    QCOMPARE(ausgang(rechner.berechne(V, N, S, I)), QString());
+    const Nachfuellung n = berechneNachfuellung(eingaben(V, N, S, I));
 
-    QCOMPARE(rechner.sichtbareErgebnisse(),
+    QCOMPARE(ausgang(n), QString());
+    QCOMPARE(mischung(n) << text(n.Einstellmenge) << text(n.Anmischdauer),
              QStringList({konzentration, konzentrat, wasser, menge, dauer}));
-    QCOMPARE(rechner.farbenDerMischung(), QStringList({farbe, farbe, farbe}));
-    QCOMPARE(rechner.fenster.meldungen, meldung.isEmpty() ? QStringList() : QStringList{meldung});
+    QCOMPARE(grenzname(n.grenze), grenze);
+    QVERIFY(!n.ueberlaufgefahr);
 }
 
-void TestNachfuellrechnung::branchOrderAroundLimitMessage_data() {
-    QTest::addColumn<QString>("S");
-    QTest::addColumn<QString>("I");
-    QTest::addColumn<QStringList>("protokoll");
-    QTest::addColumn<QStringList>("sichtbarBeiMeldung");
-
-    // Each row follows a calculation that showed 9, 1,8 and 18,2 in the
-    // normal colour.
-    QTest::newRow("within limits: caption, then colours")
-        << "5"
-        << "2,5"
-        << QStringList{"Konzentration: 15", "Konzentration normal", "Konzentrat normal",
-                       "Wasser normal"}
-        << QStringList();
-    QTest::newRow("lower limit: message over the old results, then 0,5 in red")
-        << "4"
-        << "5"
-        << QStringList{"Meldung Untergrenze", "Konzentration: 0,5", "Konzentration rot",
-                       "Konzentrat rot", "Wasser rot"}
-        << QStringList{"Konzentration: 9 normal", "Konzentrat: 1,8 normal", "Wasser: 18,2 normal"};
-    QTest::newRow("upper limit: red before the message, caption after it")
-        << "5"
-        << "2,45"
-        << QStringList{"Konzentration rot", "Konzentrat rot", "Wasser rot", "Meldung Obergrenze",
-                       "Konzentration: 15,2"}
-        << QStringList{"Konzentration: 9 rot", "Konzentrat: 1,8 rot", "Wasser: 18,2 rot"};
-}
-
-void TestNachfuellrechnung::branchOrderAroundLimitMessage() {
-    QFETCH(QString, S);
-    QFETCH(QString, I);
-    QFETCH(QStringList, protokoll);
-    QFETCH(QStringList, sichtbarBeiMeldung);
-
-    Rechner rechner;
-    QCOMPARE(ausgang(rechner.berechne("100", "20", "5", "4")), QString());
-    rechner.fenster.protokoll.clear();
-
-    rechner.gibEin("100", "20", S, I);
-    QCOMPARE(ausgang(rechner.rechnung.przRechnungKonzentration()), QString());
-
-    QCOMPARE(rechner.fenster.protokoll, protokoll);
-    const QList<QStringList> erwartet = sichtbarBeiMeldung.isEmpty()
-                                            ? QList<QStringList>()
-                                            : QList<QStringList>{sichtbarBeiMeldung};
-    QCOMPARE(rechner.fenster.sichtbarBeiMeldung, erwartet);
-}
-
-void TestNachfuellrechnung::tankSmallerThanRefillClearsAroundWarning_data() {
+void TestNachfuellrechnung::tankSmallerThanRefillEndsAfterTheMixture_data() {
     QTest::addColumn<QString>("V");
-    QTest::addColumn<QStringList>("protokoll");
+    QTest::addColumn<QStringList>("mischung");
 
-    const QStringList warnung{"Löschen", "Meldung Überlauf", "Löschen"};
-    QTest::newRow("tank smaller than refill")
-        << "10"
-        << QStringList{"Konzentration: 4,5", "Konzentration normal", "Konzentrat normal",
-                       "Wasser normal",      "Konzentrat: 0,9",      "Wasser: 19,1"} +
-               warnung;
-    QTest::newRow("empty tank") << "0"
-                                << QStringList{"Konzentration: 4",  "Konzentration normal",
-                                               "Konzentrat normal", "Wasser normal",
-                                               "Konzentrat: 0,8",   "Wasser: 19,2"} +
-                                       warnung;
+    QTest::newRow("tank smaller than refill") << "10" << QStringList{"4,5", "0,9", "19,1"};
+    QTest::newRow("empty tank") << "0" << QStringList{"4", "0,8", "19,2"};
 }
 
-void TestNachfuellrechnung::tankSmallerThanRefillClearsAroundWarning() {
+void TestNachfuellrechnung::tankSmallerThanRefillEndsAfterTheMixture() {
     QFETCH(QString, V);
-    QFETCH(QStringList, protokoll);
+    QFETCH(QStringList, mischung);
 
-    Rechner rechner;
-    QCOMPARE(ausgang(rechner.berechne("100", "20", "5", "4")), QString());
-    rechner.fenster.protokoll.clear();
+    const Nachfuellung n = berechneNachfuellung(eingaben(V, "20", "5", "4"));
 
-    QCOMPARE(ausgang(rechner.berechne(V, "20", "5", "4")), QString());
-
-    // Nothing after the warning: the device setting and the mixing time are
-    // not shown, the setting keeps the previous calculation's amount.
-    QCOMPARE(rechner.fenster.protokoll, protokoll);
-    const QStringList alleLeer{"Konzentration:  normal", "Konzentrat:  normal", "Wasser:  normal"};
-    QCOMPARE(rechner.fenster.sichtbarBeiMeldung, QList<QStringList>{alleLeer});
-    QCOMPARE(rechner.sichtbareErgebnisse(), QStringList({"", "", "", "", ""}));
-    for (const QString& eingabe : rechner.fenster.eingaben) {
-        QCOMPARE(eingabe, QString());
-    }
-    QCOMPARE(rechner.werte.Berechnet, 0.0f);
-    QCOMPARE(rechner.werte.Einstellmenge, 20.0f);
-}
-
-void TestNachfuellrechnung::colourSurvivesResetUntilNextBranch_data() {
-    QTest::addColumn<QString>("S");
-    QTest::addColumn<QString>("I");
-    QTest::addColumn<QString>("farbe");
-
-    QTest::newRow("next calculation within limits") << "5"
-                                                    << "4"
-                                                    << "normal";
-    QTest::newRow("next calculation below lower limit") << "4"
-                                                        << "5"
-                                                        << "rot";
-    QTest::newRow("next calculation above upper limit") << "8"
-                                                        << "5"
-                                                        << "rot";
-}
-
-void TestNachfuellrechnung::colourSurvivesResetUntilNextBranch() {
-    QFETCH(QString, S);
-    QFETCH(QString, I);
-    QFETCH(QString, farbe);
-
-    Rechner rechner;
-    QCOMPARE(ausgang(rechner.berechne("100", "20", "4", "5")), QString());
-    rechner.fenster.przLöschen(); // "&Löschen"
-    QCOMPARE(rechner.sichtbareErgebnisse(), QStringList({"", "", "", "", ""}));
-    QCOMPARE(rechner.farbenDerMischung(), QStringList({"rot", "rot", "rot"}));
-
-    QCOMPARE(ausgang(rechner.berechne("100", "20", S, I)), QString());
-    QCOMPARE(rechner.farbenDerMischung(), QStringList({farbe, farbe, farbe}));
+    // The mixture is computed and within the limits; the tank would
+    // overflow, so there is no device setting and no mixing time.
+    QCOMPARE(ausgang(n), QString());
+    QVERIFY(n.ueberlaufgefahr);
+    QCOMPARE(::mischung(n), mischung);
+    QCOMPARE(n.grenze, Mischgrenze::Keine);
+    QCOMPARE(n.Einstellmenge, 0.0f);
+    QCOMPARE(n.Anmischdauer, 0.0f);
 }
 
 void TestNachfuellrechnung::rechenfehlerStopsCalculation_data() {
@@ -370,47 +182,36 @@ void TestNachfuellrechnung::rechenfehlerStopsCalculation_data() {
     QTest::addColumn<QString>("S");
     QTest::addColumn<QString>("I");
     QTest::addColumn<Rechenfehler>("fehler");
+    QTest::addColumn<Rechenschritt>("schritt");
     QTest::addColumn<QString>("meldung");
-    QTest::addColumn<QStringList>("protokoll");
-    QTest::addColumn<QStringList>("ergebnisse");
-    QTest::addColumn<QList<float>>("eingelesen");
-    QTest::addColumn<QString>("fehlgeschlagen");
+    QTest::addColumn<QString>("grenze");
 
     const QString nullNachfuellung =
         "Die Nachfüllmenge darf nicht 0 sein! Bitte korrigieren Sie Ihre Eingabe.";
     const QString zuGross =
         "Das Ergebnis ist zu groß, um berechnet zu werden! Bitte überprüfen Sie Ihre Eingaben.";
-    // Each row follows a calculation of 100, 20, 5, 4.
-    const QStringList vorher{"9", "1,8", "18,2", "20", "1,2"};
 
     QTest::newRow("refill 0 divides by zero")
         << "100"
         << "0"
         << "5"
-        << "4" << Rechenfehler::DivisionDurchNull << nullNachfuellung << QStringList() << vorher
-        << QList<float>{100, 0, 5, 4} << "Zugabekonzentration";
+        << "4" << Rechenfehler::DivisionDurchNull << Rechenschritt::Konzentration
+        << nullNachfuellung << "";
     QTest::newRow("refill 0 with equal concentrations has no result")
         << "100"
         << "0"
         << "5"
-        << "5" << Rechenfehler::KeinErgebnis << nullNachfuellung << QStringList() << vorher
-        << QList<float>{100, 0, 5, 5} << "Zugabekonzentration";
-    QTest::newRow("entry beyond single range stops reading")
-        << "500"
-        << "80" << Viermal10hoch38 << "6" << Rechenfehler::EingabeZuGross
-        << "Eine Eingabe ist zu groß, um damit zu rechnen! Bitte überprüfen Sie Ihre Eingaben."
-        << QStringList() << vorher << QList<float>{500, 80, 5, 4} << "";
+        << "5" << Rechenfehler::KeinErgebnis << Rechenschritt::Konzentration << nullNachfuellung
+        << "";
     QTest::newRow("mixture beyond single range")
-        << Dreimal10hoch38 << "1" << Dreimal10hoch38 << "0" << Rechenfehler::Ueberlauf << zuGross
-        << QStringList() << vorher << QList<float>{3e38f, 1, 3e38f, 0} << "Zugabekonzentration";
+        << Dreimal10hoch38 << "1" << Dreimal10hoch38 << "0" << Rechenfehler::Ueberlauf
+        << Rechenschritt::Konzentration << zuGross << "";
+    // The mixture, 3E+35 %, is above the upper limit; the concentrate in it
+    // does not fit a single.
     QTest::newRow("concentrate beyond single range")
         << Dreimal10hoch38 << "1000000"
         << "1000"
-        << "0" << Rechenfehler::Ueberlauf << zuGross
-        << QStringList{"Konzentration rot", "Konzentrat rot", "Wasser rot", "Meldung Obergrenze",
-                       "Konzentration: 3E+35"}
-        << QStringList{"3E+35", "1,8", "18,2", "20", "1,2"} << QList<float>{3e38f, 1e6f, 1000, 0}
-        << "Konzentratmenge";
+        << "0" << Rechenfehler::Ueberlauf << Rechenschritt::Konzentrat << zuGross << "Obergrenze";
 }
 
 void TestNachfuellrechnung::rechenfehlerStopsCalculation() {
@@ -419,56 +220,50 @@ void TestNachfuellrechnung::rechenfehlerStopsCalculation() {
     QFETCH(QString, S);
     QFETCH(QString, I);
     QFETCH(Rechenfehler, fehler);
+    QFETCH(Rechenschritt, schritt);
     QFETCH(QString, meldung);
-    QFETCH(QStringList, protokoll);
-    QFETCH(QStringList, ergebnisse);
-    QFETCH(QList<float>, eingelesen);
-    QFETCH(QString, fehlgeschlagen);
+    QFETCH(QString, grenze);
 
-    Rechner rechner;
-    QCOMPARE(ausgang(rechner.berechne("100", "20", "5", "4")), QString());
-    rechner.fenster.protokoll.clear();
-    const Rechenwerte davor = rechner.werte;
+    const Nachfuellung n = berechneNachfuellung(eingaben(V, N, S, I));
 
-    const std::optional<Rechenfehler> ergebnis = rechner.berechne(V, N, S, I);
-
-    QVERIFY(ergebnis.has_value());
-    QCOMPARE(*ergebnis, fehler);
-    QCOMPARE(QString::fromUtf8(Fehlermeldung(fehler)), meldung);
-    // Captions before the failing step stay; nothing after it runs.
-    QCOMPARE(rechner.fenster.protokoll, protokoll);
-    QCOMPARE(rechner.sichtbareErgebnisse(), ergebnisse);
-    QCOMPARE(rechner.werte.Einstellmenge, davor.Einstellmenge);
-    QCOMPARE(rechner.werte.Anmischdauer, davor.Anmischdauer);
-
-    const Rechenwerte& w = rechner.werte;
-    QCOMPARE(
-        QList<float>({w.Behältervolumen, w.Nachfüllmenge, w.Sollkonzentration, w.Istkonzentration}),
-        eingelesen);
-    // The failed value stays in its field as it failed: infinite or NaN.
-    if (fehlgeschlagen == "Zugabekonzentration") {
-        QVERIFY(!std::isfinite(w.Zugabekonzentration));
-        QCOMPARE(w.Konzentratmenge, davor.Konzentratmenge);
-    } else if (fehlgeschlagen == "Konzentratmenge") {
-        QVERIFY(!std::isfinite(w.Konzentratmenge));
-        QCOMPARE(w.Wassermenge, davor.Wassermenge);
+    QVERIFY(n.fehler.has_value());
+    QCOMPARE(*n.fehler, fehler);
+    QCOMPARE(n.fehlerschritt, schritt);
+    QCOMPARE(n.fehlerIn(schritt), n.fehler);
+    QCOMPARE(ausgang(n), meldung);
+    QVERIFY(!n.ueberlaufgefahr);
+    // The failed value stays as it failed, infinite or NaN; nothing after it
+    // is computed.
+    if (schritt == Rechenschritt::Konzentration) {
+        QVERIFY(!std::isfinite(n.Zugabekonzentration));
+        QCOMPARE(n.Konzentratmenge, 0.0f);
     } else {
-        QCOMPARE(w.Zugabekonzentration, davor.Zugabekonzentration);
+        QCOMPARE(text(n.Zugabekonzentration), QStringLiteral("3E+35"));
+        QCOMPARE(grenzname(n.grenze), grenze);
+        QVERIFY(!std::isfinite(n.Konzentratmenge));
     }
+    QCOMPARE(n.Wassermenge, 0.0f);
+    QCOMPARE(n.Einstellmenge, 0.0f);
+    QCOMPARE(n.Anmischdauer, 0.0f);
 }
 
-// The separators handed in may be a temporary: the calculation keeps its own
-// copy (AddressSanitizer reports a stack use after scope otherwise).
-void TestNachfuellrechnung::calculationKeepsItsOwnSeparators() {
-    Rechenwerte werte;
-    Fenster fenster(werte);
-    fenster.eingaben = {"100", "12.5", "5", "4"};
-    werte.Berechnet = 1;
-    Nachfuellrechnung rechnung(werte, fenster, Zahlenformat{".", ","});
-    QCOMPARE(ausgang(rechnung.rechne()), QString());
-    QCOMPARE(fenster.ergebnis(Ergebnisfeld::Konzentration), "12");
-    QCOMPARE(fenster.ergebnis(Ergebnisfeld::Konzentrat), "1.5");
-    QCOMPARE(fenster.ergebnis(Ergebnisfeld::Dauer), "0.8");
+// An entry whose value does not fit a single is never calculated with; the
+// window tells the user with this message.
+void TestNachfuellrechnung::entryBeyondSingleRangeIsNoNumberToCalculateWith() {
+    QVERIFY(IstZahl(Viermal10hoch38.toStdString(), Deutsch));
+    QVERIFY(!ZahlAusText(Viermal10hoch38.toStdString(), Deutsch));
+    QCOMPARE(QString::fromUtf8(Fehlermeldung(Rechenfehler::EingabeZuGross)),
+             "Eine Eingabe ist zu groß, um damit zu rechnen! Bitte überprüfen Sie Ihre Eingaben.");
+}
+
+// With English settings the same refill reads "12.5" and shows points.
+void TestNachfuellrechnung::englishSeparatorsReadAndShow() {
+    const Zahlenformat englisch{".", ","};
+    const Nachfuellung n = berechneNachfuellung(eingaben("100", "12.5", "5", "4", englisch));
+    QCOMPARE(ausgang(n), QString());
+    QCOMPARE(text(n.Zugabekonzentration, englisch), "12");
+    QCOMPARE(text(n.Konzentratmenge, englisch), "1.5");
+    QCOMPARE(text(n.Anmischdauer, englisch), "0.8");
 }
 
 QTEST_APPLESS_MAIN(TestNachfuellrechnung)

@@ -4,18 +4,12 @@
 // any widget: the window tests use them through testfenster.h, and a model of
 // the window that knows no widgets uses them as they are.
 
+#include "main/form1_namen.h"
 #include "zahlentext.h"
 
-#include <QStringList>
-
-// The main window's entry boxes in their order, its result labels and its
-// buttons.
-inline const QStringList Eingabefelder = {"tfBehälter", "tfNachfüllmenge", "tfSollkonzentration",
-                                          "tfIstkonzentration"};
-inline const QStringList Ergebnisfelder = {"Konzentration", "Menge", "Wasser", "Konzentrat",
-                                           "Dauer"};
-inline const QStringList Befehlsknoepfe = {"Command1", "Command2", "Command3", "Command4",
-                                           "Command5", "Command6", "Command7", "Command8"};
+using dosalix::ui::form1::Befehlsknoepfe;
+using dosalix::ui::form1::Eingabefelder;
+using dosalix::ui::form1::Ergebnisfelder;
 
 // German separators, whatever the machine's regional settings are.
 inline const dosalix::Zahlenformat DeutschesFormat{",", "."};

@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cmath>
+#include <functional>
+
 using dosalix::Rechenwerte;
 using dosalix::ui::Form1;
 
@@ -41,6 +44,35 @@ class TestForm1 : public QObject {
     bool image1Sichtbar() const { return el("Image1")->geometry().intersects(form->rect()); }
     QColor farbe(const QString& name) const {
         return el<QLabel>(name)->palette().color(QPalette::WindowText);
+    }
+    // The three labels of the mixture as the user sees them: "9 normal",
+    // "0,5 rot".
+    QStringList mischungSichtbar() const {
+        QStringList sichtbar;
+        const QColor normal = el<QLabel>("Menge")->palette().color(QPalette::ButtonText);
+        for (const char* n : {"Konzentration", "Konzentrat", "Wasser"}) {
+            const QColor f = farbe(QLatin1String(n));
+            sichtbar << text(QLatin1String(n)) + (f == QColor(Qt::red) ? " rot"
+                                                  : f == normal        ? " normal"
+                                                                       : " " + f.name());
+        }
+        return sichtbar;
+    }
+    // Types the values, each box taking any length, and clicks "&Berechnen",
+    // answering each message with OK; returns the messages' texts.
+    QStringList berechneMitMeldungen(const QStringList& werte, int meldungen,
+                                     std::function<void()> waehrendDerErsten = {}) {
+        for (int i = 0; i < 4; ++i)
+            feld(i)->setMaxLength(100);
+        fuelle(werte);
+        Meldungsbeantworter boxen;
+        for (int i = 0; i < meldungen; ++i)
+            boxen.erwarte(QMessageBox::Ok, i == 0 ? waehrendDerErsten : std::function<void()>());
+        berechne();
+        QStringList texte;
+        for (const auto& m : boxen.gesehen())
+            texte << m.text;
+        return texte;
     }
     void pruefeEingabezustand() {
         QCOMPARE(form->clientBreiteTwips(), 4695.0);
@@ -458,6 +490,144 @@ private slots:
         QCOMPARE(farbe("Wasser"), el<QLabel>("Menge")->palette().color(QPalette::ButtonText));
     }
 
+    // The limit messages against the captions and colours: the lower limit's
+    // message stands over the previous results, the upper limit's over them
+    // turned red; the new mixture shows after either.
+    void limitMessagesStandOverThePreviousResults_data() {
+        QTest::addColumn<QString>("S");
+        QTest::addColumn<QString>("I");
+        QTest::addColumn<QString>("meldung");
+        QTest::addColumn<QStringList>("sichtbarBeiMeldung");
+        QTest::addColumn<QStringList>("danach");
+
+        QTest::newRow("within limits: no message")
+            << "5"
+            << "2,5" << QString() << QStringList()
+            << QStringList{"15 normal", "3 normal", "17 normal"};
+        QTest::newRow("lower limit: message over the old results, then 0,5 in red")
+            << "4"
+            << "5" << QString::fromUtf8(dosalix::MeldungUntergrenze.data())
+            << QStringList{"9 normal", "1,8 normal", "18,2 normal"}
+            << QStringList{"0,5 rot", "0,1 rot", "19,9 rot"};
+        QTest::newRow("upper limit: red before the message, caption after it")
+            << "5"
+            << "2,45" << QString::fromUtf8(dosalix::MeldungObergrenze.data())
+            << QStringList{"9 rot", "1,8 rot", "18,2 rot"}
+            << QStringList{"15,2 rot", "3,04 rot", "16,96 rot"};
+    }
+    void limitMessagesStandOverThePreviousResults() {
+        QFETCH(QString, S);
+        QFETCH(QString, I);
+        QFETCH(QString, meldung);
+        QFETCH(QStringList, sichtbarBeiMeldung);
+        QFETCH(QStringList, danach);
+
+        fuelle({"100", "20", "5", "4"});
+        berechne();
+        QStringList sichtbar;
+        const QStringList meldungen = berechneMitMeldungen(
+            {"100", "20", S, I}, meldung.isEmpty() ? 0 : 1, [&] { sichtbar = mischungSichtbar(); });
+        QCOMPARE(meldungen, meldung.isEmpty() ? QStringList() : QStringList{meldung});
+        QCOMPARE(sichtbar, sichtbarBeiMeldung);
+        QCOMPARE(mischungSichtbar(), danach);
+    }
+
+    // Only the mixture's limits set the colours: red survives "&Löschen" and
+    // stays until a calculation within the limits.
+    void colourSurvivesResetUntilNextBranch_data() {
+        QTest::addColumn<QString>("S");
+        QTest::addColumn<QString>("I");
+        QTest::addColumn<QString>("farbe");
+
+        QTest::newRow("next calculation within limits") << "5"
+                                                        << "4"
+                                                        << "normal";
+        QTest::newRow("next calculation below lower limit") << "4"
+                                                            << "5"
+                                                            << "rot";
+        QTest::newRow("next calculation above upper limit") << "8"
+                                                            << "5"
+                                                            << "rot";
+    }
+    void colourSurvivesResetUntilNextBranch() {
+        QFETCH(QString, S);
+        QFETCH(QString, I);
+        QFETCH(QString, farbe);
+
+        QCOMPARE(berechneMitMeldungen({"100", "20", "4", "5"}, 1).size(), 1);
+        QTest::mouseClick(knopf("Command2"), Qt::LeftButton);
+        QCOMPARE(mischungSichtbar(), QStringList({" rot", " rot", " rot"}));
+
+        berechneMitMeldungen({"100", "20", S, I}, farbe == QLatin1String("rot") ? 1 : 0);
+        for (const QString& label : mischungSichtbar())
+            QVERIFY2(label.endsWith(" " + farbe), qPrintable(label));
+    }
+
+    // A failed computation ends the calculation at its step: the record holds
+    // the inputs as read and the failed value as it failed, nothing after it
+    // is computed, and a limit message of an earlier step comes first.
+    void rechenfehlerStopsAtTheFailingStep_data() {
+        QTest::addColumn<QStringList>("eingaben");
+        QTest::addColumn<QStringList>("meldungen");
+        QTest::addColumn<QList<float>>("eingelesen");
+        QTest::addColumn<QString>("fehlgeschlagen");
+
+        const auto fehler = [](dosalix::Rechenfehler f) {
+            return QString::fromUtf8(dosalix::Fehlermeldung(f).data());
+        };
+        const QString dreimal10hoch38 = "3" + QString(38, '0');
+        const QString viermal10hoch38 = "4" + QString(38, '0');
+        using dosalix::Rechenfehler;
+        QTest::newRow("refill 0 divides by zero")
+            << QStringList{"100", "0", "5", "4"}
+            << QStringList{fehler(Rechenfehler::DivisionDurchNull)} << QList<float>{100, 0, 5, 4}
+            << "Zugabekonzentration";
+        QTest::newRow("refill 0 with equal concentrations has no result")
+            << QStringList{"100", "0", "5", "5"} << QStringList{fehler(Rechenfehler::KeinErgebnis)}
+            << QList<float>{100, 0, 5, 5} << "Zugabekonzentration";
+        QTest::newRow("entry beyond single range stops reading")
+            << QStringList{"500", "80", viermal10hoch38, "6"}
+            << QStringList{fehler(Rechenfehler::EingabeZuGross)} << QList<float>{500, 80, 5, 4}
+            << "";
+        QTest::newRow("mixture beyond single range")
+            << QStringList{dreimal10hoch38, "1", dreimal10hoch38, "0"}
+            << QStringList{fehler(Rechenfehler::Ueberlauf)} << QList<float>{3e38f, 1, 3e38f, 0}
+            << "Zugabekonzentration";
+        QTest::newRow("concentrate beyond single range")
+            << QStringList{dreimal10hoch38, "1000000", "1000", "0"}
+            << QStringList{QString::fromUtf8(dosalix::MeldungObergrenze.data()),
+                           fehler(Rechenfehler::Ueberlauf)}
+            << QList<float>{3e38f, 1e6f, 1000, 0} << "Konzentratmenge";
+    }
+    void rechenfehlerStopsAtTheFailingStep() {
+        QFETCH(QStringList, eingaben);
+        QFETCH(QStringList, meldungen);
+        QFETCH(QList<float>, eingelesen);
+        QFETCH(QString, fehlgeschlagen);
+
+        fuelle({"100", "20", "5", "4"});
+        berechne();
+        const Rechenwerte davor = form->rechenwerte();
+
+        QCOMPARE(berechneMitMeldungen(eingaben, int(meldungen.size())), meldungen);
+
+        const Rechenwerte& w = form->rechenwerte();
+        QCOMPARE(QList<float>(
+                     {w.Behältervolumen, w.Nachfüllmenge, w.Sollkonzentration, w.Istkonzentration}),
+                 eingelesen);
+        QCOMPARE(w.Einstellmenge, davor.Einstellmenge);
+        QCOMPARE(w.Anmischdauer, davor.Anmischdauer);
+        if (fehlgeschlagen == "Zugabekonzentration") {
+            QVERIFY(!std::isfinite(w.Zugabekonzentration));
+            QCOMPARE(w.Konzentratmenge, davor.Konzentratmenge);
+        } else if (fehlgeschlagen == "Konzentratmenge") {
+            QVERIFY(!std::isfinite(w.Konzentratmenge));
+            QCOMPARE(w.Wassermenge, davor.Wassermenge);
+        } else {
+            QCOMPARE(w.Zugabekonzentration, davor.Zugabekonzentration);
+        }
+    }
+
     void overflowFromEvaluatedEndsInInput() {
         fuelle({"100", "20", "5", "4"});
         berechne();
@@ -466,11 +636,19 @@ private slots:
         fuelle({"10", "20", "5", "4"});
         Meldungsbeantworter boxen;
         bool logoDraussen = false;
-        boxen.erwarte(QMessageBox::Ok, [&] { logoDraussen = !image1Sichtbar(); });
+        QStringList sichtbarBeiMeldung;
+        boxen.erwarte(QMessageBox::Ok, [&] {
+            logoDraussen = !image1Sichtbar();
+            sichtbarBeiMeldung = ergebnisse(form.get());
+            for (int i = 0; i < 4; ++i)
+                sichtbarBeiMeldung << feld(i)->text();
+        });
         berechne();
         QCOMPARE(boxen.gesehen().size(), 1);
         QVERIFY(boxen.gesehen().at(0).text.startsWith(QStringLiteral("Überlaufgefahr!")));
         QVERIFY(logoDraussen);
+        // Cleared before the warning: no result and no input of it is visible.
+        QCOMPARE(sichtbarBeiMeldung, QStringList(9, QString()));
         QTRY_COMPARE(fokus(), QStringLiteral("tfBehälter"));
         pruefeEingabezustand();
         QCOMPARE(form->image1LinksTwips(), 3369.0);

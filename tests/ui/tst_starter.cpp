@@ -1,7 +1,7 @@
 // The web links through the program's own launcher on a real X display
-// (CTest runs this under xvfb-run). A stand-in for the desktop's URL opener,
-// put first on PATH, writes down the address it is handed instead of starting
-// a browser.
+// (CTest runs this on an X display of its own, scripts/mit-xvfb.sh). A stand-in for the desktop's
+// URL opener, put first on PATH, writes down the address it is handed instead of starting a
+// browser.
 #include "meldungsbeantworter.h"
 #include "platform/starter.h"
 #include "testfenster.h"
@@ -28,7 +28,7 @@ class TestStarter : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"),
-                 "läuft auf einem X-Display (xvfb-run, QT_QPA_PLATFORM=xcb)");
+                 "läuft auf einem X-Display (mit-xvfb.sh, QT_QPA_PLATFORM=xcb)");
         QVERIFY(verzeichnis.isValid());
         protokoll = verzeichnis.filePath(QStringLiteral("geoeffnet.txt"));
         const QString oeffner = verzeichnis.filePath(QStringLiteral("xdg-open"));

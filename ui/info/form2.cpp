@@ -15,9 +15,6 @@ namespace {
 constexpr double ClientBreite = 6105;
 constexpr double ClientHoehe = 3330;
 
-constexpr const char* LogoTooltip =
-    "Für mehr Details zu unseren Produkten, bitte auf das Logo klicken.";
-
 // The address lines, put together from the maker's data once.
 struct Adresse {
     std::string postleitzahlOrt =
@@ -33,7 +30,7 @@ std::array<Zeile, 12> impressumLayout() {
     return {{
         {"Command1", Art::Knopf, 4680, 2640, 1095, 375, 0, "Schließen", Fett},
         {"Image1", Art::Bild, 4800, 240, 1095, 1095, KeinTab, ":/bilder/logo-73x73.png", Normal,
-         Knopftext, LogoTooltip},
+         Vorgabefarbe, hersteller::LogoTooltip},
         {"Label8", Art::Beschriftung, 480, 2760, 735, 255, KeinTab, "Internet:"},
         {"Label7", Art::Beschriftung, 1200, 2760, 2535, 255, KeinTab, hersteller::Webhost, Normal,
          Gruen},
@@ -56,7 +53,7 @@ Form2::Form2(Plattformdienste dienste)
                   {"Form2", "Impressum", ClientBreite, ClientHoehe, impressumLayout()},
                   QStringLiteral("Schließt das Impressum.")) {
     auto* Label7 = findChild<QLabel*>(QStringLiteral("Label7"));
-    new info::Klick(Label7, [this] { Label7_Click(); });
+    new Klick(Label7, [this] { Label7_Click(); });
     // Screen readers: the heading picture by name, the address as what it does.
     findChild<Bild*>(QStringLiteral("Image4"))->setAccessibleName(QStringLiteral("Impressum"));
     Label7->setAccessibleDescription(QStringLiteral("Link: öffnet die Internetseite."));

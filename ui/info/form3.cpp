@@ -1,5 +1,6 @@
 #include "form3.h"
 
+#include "herstellerdaten.h"
 #include "steuerelemente.h"
 
 namespace dosalix::ui {
@@ -21,7 +22,7 @@ constexpr Zeile Layout[] = {
     {"Label2(5)", Art::Beschriftung, 6360, 4680, 2535, 255, KeinTab, "- Automatische Abschaltung",
      Liste},
     {"Image1", Art::Bild, 6600, 240, 2085, 1815, KeinTab, ":/bilder/logo-139x121.png", Normal,
-     Knopftext, "Für mehr Details zu unseren Produkten, bitte auf das Logo klicken."},
+     Vorgabefarbe, hersteller::LogoTooltip},
     {"Label2(4)", Art::Beschriftung, 6360, 4320, 2295, 255, KeinTab, "- Flexible Schlauchlängen",
      Liste},
     {"Label2(3)", Art::Beschriftung, 6360, 3960, 2295, 255, KeinTab, "- Erkennt leere Gebinde",
@@ -34,7 +35,7 @@ constexpr Zeile Layout[] = {
     {"Label1", Art::Beschriftung, 360, 120, 4575, 1335, KeinTab, "Korvex 3", Ueberschrift, Gruen,
      "Für mehr Details zum Korvex bitte auf das Bild klicken!"},
     {"Image3", Art::Bild, 120, 1440, 5985, 4200, KeinTab, ":/bilder/korvex-399x280.png", Normal,
-     Knopftext, "Das Mischgerät Korvex: Klicken um zur Herstellerseite zu gelangen."},
+     Vorgabefarbe, "Das Mischgerät Korvex: Klicken um zur Herstellerseite zu gelangen."},
     {"Shape1", Art::Rechteck, -240, -120, 9255, 6375},
 };
 

@@ -2,7 +2,7 @@
 
 #include "herstellerdaten.h"
 #include "steuerelemente.h"
-#include "zugriffstasten.h"
+#include "tastatur.h"
 
 #include <QPushButton>
 
@@ -21,7 +21,7 @@ Infofenster::Infofenster(Plattformdienste dienste, const Fensterlayout& layout,
     klickeZugriffstastenSofort(this);
     connect(Image1, &Bild::clicked, this, &Infofenster::Image1_Click);
     // Screen readers: the logo by name.
-    Image1->setAccessibleName(QStringLiteral("Velmar-Logo"));
+    Image1->setAccessibleName(QString::fromUtf8(hersteller::LogoName));
 
     // The window opens with the focus on "Schließen", so Enter or the space
     // bar closes it at once.

@@ -1,11 +1,9 @@
 #include "form1.h"
 
-#include "farben.h"
 #include "form1_layout.h"
 #include "steuerelemente.h"
-#include "zugriffstasten.h"
+#include "tastatur.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -37,54 +35,6 @@ constexpr Pruefung Pruefungen[] = {
 };
 
 constexpr const char* MeldungKeineBerechnung = "Es wurde noch keine Berechnung getätigt!";
-
-// Alt with a letter is an access key. When no enabled button takes it (Alt+A
-// while "&Auswertung der Berechung" is disabled), it does nothing; without
-// this filter Qt would type the letter into the focused entry box.
-class OhneAltBuchstaben : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
-        if (ereignis->type() == QEvent::KeyPress) {
-            const auto* taste = static_cast<QKeyEvent*>(ereignis);
-            const auto modifikatoren = taste->modifiers();
-            // Ctrl+Alt is AltGr on some keyboards and types characters like "@".
-            if ((modifikatoren & Qt::AltModifier) && !(modifikatoren & Qt::ControlModifier) &&
-                !taste->text().isEmpty())
-                return true;
-        }
-        return QObject::eventFilter(ziel, ereignis);
-    }
-};
-
-// The keypad's decimal key means the decimal separator, whatever character
-// the keyboard layout gives it ("." on a US layout, where the German settings
-// would read "12.5" as 125).
-class ZiffernblockKomma : public QObject {
-public:
-    ZiffernblockKomma(QObject* eltern, const std::string& dezimal)
-        : QObject(eltern), dezimal_(QString::fromStdString(dezimal)) {}
-
-protected:
-    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
-        if (ereignis->type() == QEvent::KeyPress) {
-            const auto* taste = static_cast<QKeyEvent*>(ereignis);
-            auto* feld = qobject_cast<QLineEdit*>(ziel);
-            if (feld && (taste->modifiers() & Qt::KeypadModifier) &&
-                (taste->key() == Qt::Key_Period || taste->key() == Qt::Key_Comma) &&
-                !(taste->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
-                feld->insert(dezimal_);
-                return true;
-            }
-        }
-        return QObject::eventFilter(ziel, ereignis);
-    }
-
-private:
-    QString dezimal_;
-};
 
 template <class T> T* finde(QWidget* fenster, const char* name) {
     return fenster->findChild<T*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
@@ -131,8 +81,6 @@ void Form1::findeSteuerelemente() {
         {tfSollkonzentration, "Label5(1)"},
         {tfIstkonzentration, "Label5(0)"},
     };
-    auto* filter = new OhneAltBuchstaben(this);
-    auto* komma = new ZiffernblockKomma(this, format_.dezimal);
     for (const auto& [feld, label] : namen) {
         feld->setAccessibleName(finde<QLabel>(this, label)->text());
         // The unit stands beside the box, where a screen reader does not look.
@@ -140,12 +88,13 @@ void Form1::findeSteuerelemente() {
                                        (feld == tfBehälter || feld == tfNachfüllmenge
                                             ? QStringLiteral(" Einheit: Liter.")
                                             : QStringLiteral(" Einheit: Prozent.")));
-        feld->installEventFilter(filter);
-        feld->installEventFilter(komma);
     }
+    richteZahlentastenEin(this,
+                          {tfBehälter, tfNachfüllmenge, tfSollkonzentration, tfIstkonzentration},
+                          QString::fromStdString(format_.dezimal));
 
     // The pictures: the logo opens the maker's home page.
-    Image1->setAccessibleName(QStringLiteral("Velmar-Logo"));
+    Image1->setAccessibleName(QString::fromUtf8(hersteller::LogoName));
     finde<Bild>(this, "Image5")->setAccessibleName(QStringLiteral("Mischgerät Korvex"));
 
     klickeZugriffstastenSofort(this);
@@ -290,25 +239,131 @@ void Form1::przVollständigkeit() {
 }
 
 void Form1::przPrüfungEingebe() {
-    // Closes every click of "&Berechnen"; nothing visible follows from it.
+    // Nothing visible follows from it (see the declaration).
 }
 
 void Form1::Command1_Click() {
     przVollständigkeit();
     if (werte_.Eingabefehler != 1) {
-        Nachfuellrechnung rechnung(werte_, *this, format_);
-        if (const auto fehler = rechnung.rechne()) {
+        QLineEdit* zuGross = leseEingaben();
+        if (const auto fehler = zuGross ? Rechenfehler::EingabeZuGross : rechne()) {
             // The calculation stopped at the failing step; its value is shown
             // nowhere, and no result of an earlier calculation may stay beside
             // the inputs that failed: it could be evaluated and printed as if
             // it belonged to them. Tell the user why and let them correct.
             verwirfErgebnisse();
             meldung(Fehlermeldung(*fehler));
-            eingabe(zuKorrigieren(*fehler))->setFocus(Qt::OtherFocusReason);
+            (zuGross ? zuGross : zuKorrigieren(*fehler))->setFocus(Qt::OtherFocusReason);
             return;
         }
     }
     przPrüfungEingebe();
+}
+
+QLineEdit* Form1::leseEingaben() {
+    // Validation has accepted every text, so a text can only fail here by a
+    // value beyond the single range.
+    const std::pair<QLineEdit*, float Rechenwerte::*> eingaben[] = {
+        {tfBehälter, &Rechenwerte::Behältervolumen},
+        {tfNachfüllmenge, &Rechenwerte::Nachfüllmenge},
+        {tfSollkonzentration, &Rechenwerte::Sollkonzentration},
+        {tfIstkonzentration, &Rechenwerte::Istkonzentration},
+    };
+    for (const auto& [feld, wert] : eingaben) {
+        const std::optional<float> zahl = ZahlAusText(feld->text().toStdString(), format_);
+        if (!zahl)
+            return feld;
+        werte_.*wert = *zahl;
+    }
+    return nullptr;
+}
+
+std::optional<Rechenfehler> Form1::rechne() {
+    const Nachfuellung n =
+        berechneNachfuellung({werte_.Behältervolumen, werte_.Nachfüllmenge,
+                              werte_.Sollkonzentration, werte_.Istkonzentration});
+    if (auto fehler = przRechnungKonzentration(n))
+        return fehler;
+    if (auto fehler = przRechnungKonzentrat(n))
+        return fehler;
+    if (auto fehler = przRechnungWasser(n))
+        return fehler;
+    przPrüfroutine(n);
+    przÜbernahme(n);
+    return przDauer(n);
+}
+
+std::optional<Rechenfehler> Form1::przRechnungKonzentration(const Nachfuellung& n) {
+    werte_.Zugabekonzentration = n.Zugabekonzentration;
+    if (auto fehler = n.fehlerIn(Rechenschritt::Konzentration))
+        return fehler;
+    switch (n.grenze) {
+    case Mischgrenze::Untergrenze:
+        // Too weak to recommend: the user is told first, over the previous
+        // results; then the mixture raised to the lower limit shows in red.
+        meldung(MeldungUntergrenze);
+        zeigeErgebnis(Konzentration, werte_.Zugabekonzentration);
+        faerbeMischung(Warnrot);
+        break;
+    case Mischgrenze::Obergrenze:
+        // Too strong for the device: the labels turn red before the message,
+        // and the value is shown as computed after it.
+        faerbeMischung(Warnrot);
+        meldung(MeldungObergrenze);
+        zeigeErgebnis(Konzentration, werte_.Zugabekonzentration);
+        break;
+    case Mischgrenze::Keine:
+        zeigeErgebnis(Konzentration, werte_.Zugabekonzentration);
+        faerbeMischung(Schaltflaechentext);
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<Rechenfehler> Form1::przRechnungKonzentrat(const Nachfuellung& n) {
+    werte_.Konzentratmenge = n.Konzentratmenge;
+    if (auto fehler = n.fehlerIn(Rechenschritt::Konzentrat))
+        return fehler;
+    // The colour stays as the mixture's limits set it.
+    zeigeErgebnis(Konzentrat, werte_.Konzentratmenge);
+    return std::nullopt;
+}
+
+std::optional<Rechenfehler> Form1::przRechnungWasser(const Nachfuellung& n) {
+    werte_.Wassermenge = n.Wassermenge;
+    if (auto fehler = n.fehlerIn(Rechenschritt::Wasser))
+        return fehler;
+    zeigeErgebnis(Wasser, werte_.Wassermenge);
+    return std::nullopt;
+}
+
+void Form1::przPrüfroutine(const Nachfuellung& n) {
+    // A tank smaller than the refill would overflow: the window is cleared
+    // before and after the warning, so no result of it stays visible.
+    if (n.ueberlaufgefahr) {
+        przLöschen();
+        meldung(MeldungUeberlauf);
+        przLöschen();
+    }
+}
+
+void Form1::przÜbernahme(const Nachfuellung& n) {
+    // The overflow warning's reset has cleared the flag: nothing more of that
+    // calculation is shown, and the device setting keeps its last amount.
+    if (werte_.Berechnet != 1)
+        return;
+    werte_.Einstellmenge = n.Einstellmenge;
+    zeigeErgebnis(Menge, werte_.Einstellmenge);
+}
+
+std::optional<Rechenfehler> Form1::przDauer(const Nachfuellung& n) {
+    if (werte_.Berechnet != 1)
+        return std::nullopt;
+    werte_.Anmischdauer = n.Anmischdauer;
+    if (auto fehler = n.fehlerIn(Rechenschritt::Dauer))
+        return fehler;
+    zeigeErgebnis(Dauer, werte_.Anmischdauer);
+    return std::nullopt;
 }
 
 void Form1::verwirfErgebnisse() {
@@ -323,24 +378,19 @@ void Form1::verwirfErgebnisse() {
     wendeSchmalesLayoutAn();
 }
 
-Eingabefeld Form1::zuKorrigieren(Rechenfehler fehler) const {
+QLineEdit* Form1::zuKorrigieren(Rechenfehler fehler) const {
     switch (fehler) {
     case Rechenfehler::DivisionDurchNull:
     case Rechenfehler::KeinErgebnis:
         // The refill amount is the only divisor.
-        return Eingabefeld::Nachfüllmenge;
+        return tfNachfüllmenge;
     case Rechenfehler::EingabeZuGross:
-        for (Eingabefeld feld : {Eingabefeld::Behälter, Eingabefeld::Nachfüllmenge,
-                                 Eingabefeld::Sollkonzentration, Eingabefeld::Istkonzentration})
-            if (!ZahlAusText(eingabeText(feld), format_))
-                return feld;
-        break;
     case Rechenfehler::Ueberlauf:
         break;
     }
     // A result too large comes from the sizes as a whole; the first box is
     // where the user starts checking them.
-    return Eingabefeld::Behälter;
+    return tfBehälter;
 }
 
 void Form1::Command2_Click() {
@@ -382,51 +432,17 @@ void Form1::wendeLayoutAn(const Layout& layout) {
     Image1->move(pixel(image1Links_), Image1->y());
 }
 
-QLineEdit* Form1::eingabe(Eingabefeld feld) const {
-    switch (feld) {
-    case Eingabefeld::Behälter:
-        return tfBehälter;
-    case Eingabefeld::Nachfüllmenge:
-        return tfNachfüllmenge;
-    case Eingabefeld::Sollkonzentration:
-        return tfSollkonzentration;
-    case Eingabefeld::Istkonzentration:
-        return tfIstkonzentration;
+void Form1::zeigeErgebnis(QLabel* ergebnis, float wert) {
+    ergebnis->setText(QString::fromStdString(TextAusZahl(wert, format_)));
+    benenneErgebnis(ergebnis);
+}
+
+void Form1::faerbeMischung(Farbwert farbe) {
+    for (QLabel* label : {Konzentration, Konzentrat, Wasser}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, farbeAus(farbe, palette));
+        label->setPalette(palette);
     }
-    return nullptr;
-}
-
-QLabel* Form1::ergebnis(Ergebnisfeld feld) const {
-    switch (feld) {
-    case Ergebnisfeld::Konzentration:
-        return Konzentration;
-    case Ergebnisfeld::Menge:
-        return Menge;
-    case Ergebnisfeld::Wasser:
-        return Wasser;
-    case Ergebnisfeld::Konzentrat:
-        return Konzentrat;
-    case Ergebnisfeld::Dauer:
-        return Dauer;
-    }
-    return nullptr;
-}
-
-std::string Form1::eingabeText(Eingabefeld feld) const {
-    return eingabe(feld)->text().toStdString();
-}
-
-void Form1::setzeErgebnis(Ergebnisfeld feld, const std::string& text) {
-    QLabel* label = ergebnis(feld);
-    label->setText(QString::fromStdString(text));
-    benenneErgebnis(label);
-}
-
-void Form1::setzeFarbe(Ergebnisfeld feld, Farbwert farbe) {
-    QLabel* label = ergebnis(feld);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, farbeAus(farbe, palette));
-    label->setPalette(palette);
 }
 
 void Form1::meldung(std::string_view text) {

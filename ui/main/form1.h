@@ -3,6 +3,7 @@
 // moc cannot read the umlaut identifiers below and needs nothing from them.
 #ifndef Q_MOC_RUN
 
+#include "farben.h"
 #include "info/form2.h"
 #include "info/form3.h"
 #include "nachfuellrechnung.h"
@@ -15,6 +16,8 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 class QLabel;
 class QLineEdit;
@@ -26,7 +29,7 @@ class Bild;
 
 // The calculator window and the program's start-up window. Its procedures and
 // event handlers are plain member functions; it has no Qt signals or slots.
-class Form1 : public QWidget, private Rechenfenster {
+class Form1 : public QWidget {
 public:
     explicit Form1(Plattformdienste dienste = Plattformdienste::standard(),
                    Zahlenformat format = systemZahlenformat());
@@ -49,12 +52,28 @@ public:
     void Command8_Click(); // "Produktführer"
     void Image1_Click();   // the round logo
 
-    // Procedures of the window.
-    void przLöschen() override;
+    // The reset of "&Löschen": empty boxes and results, the record's inputs,
+    // results and flags at 0, narrow window, focus in the first box.
+    void przLöschen();
+    // The validation before a calculation: the first empty or non-numeric
+    // box is reported and gets the focus.
     void przVollständigkeit();
+    // The last step of every click of "&Berechnen"; it shows nothing and is
+    // kept so that the click runs the steps of the program's design.
     void przPrüfungEingebe();
 
-    // The two layouts.
+    // The six refill procedures, in the order "&Berechnen" runs them: each
+    // shows its part of a calculation's outcome and takes its values into the
+    // record; the first three stop the sequence at a failed computation.
+    [[nodiscard]] std::optional<Rechenfehler> przRechnungKonzentration(const Nachfuellung& n);
+    [[nodiscard]] std::optional<Rechenfehler> przRechnungKonzentrat(const Nachfuellung& n);
+    [[nodiscard]] std::optional<Rechenfehler> przRechnungWasser(const Nachfuellung& n);
+    void przPrüfroutine(const Nachfuellung& n);
+    void przÜbernahme(const Nachfuellung& n);
+    [[nodiscard]] std::optional<Rechenfehler> przDauer(const Nachfuellung& n);
+
+    // The narrow window, and the wide one with the evaluation panel. Each
+    // places Image1 by the width the window had before, as the design does.
     void wendeSchmalesLayoutAn();
     void wendeBreitesLayoutAn();
 
@@ -81,17 +100,20 @@ private:
     void findeErgebnisbenennungen();
     void benenneErgebnis(QLabel* ergebnis);
     void benenneErgebnisse();
+    // Reads the four checked entries into the record, in their order; the
+    // box whose number does not fit a single stops it and is returned.
+    [[nodiscard]] QLineEdit* leseEingaben();
+    // Calculates from the record's inputs and shows the outcome with the six
+    // refill procedures; the failure that stopped them, if any.
+    [[nodiscard]] std::optional<Rechenfehler> rechne();
     // The entry box the user has to correct after a calculation fault.
-    [[nodiscard]] Eingabefeld zuKorrigieren(Rechenfehler fehler) const;
+    [[nodiscard]] QLineEdit* zuKorrigieren(Rechenfehler fehler) const;
 
-    // Rechenfenster
-    [[nodiscard]] std::string eingabeText(Eingabefeld feld) const override;
-    void setzeErgebnis(Ergebnisfeld feld, const std::string& text) override;
-    void setzeFarbe(Ergebnisfeld feld, Farbwert farbe) override;
-    void meldung(std::string_view text) override;
-
-    QLineEdit* eingabe(Eingabefeld feld) const;
-    QLabel* ergebnis(Ergebnisfeld feld) const;
+    void zeigeErgebnis(QLabel* ergebnis, float wert);
+    // The fore colour of the mixture's three labels: Konzentration,
+    // Konzentrat and Wasser, in this order.
+    void faerbeMischung(Farbwert farbe);
+    void meldung(std::string_view text);
 
     Plattformdienste dienste_;
     Zahlenformat format_;

@@ -2,9 +2,28 @@
 
 #include "erscheinungsbild.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 
 namespace dosalix::ui {
+
+namespace {
+
+// The program's windows are QWidgets that Qt's accessibility knows only by
+// that class: screen readers would meet them as a filler among the desktop's
+// windows, without the window's title. Qt asks the factories class by class
+// up the hierarchy, so this answers for a top-level plain widget only and
+// leaves every Qt dialog and menu to Qt.
+QAccessibleInterface* fensterZugang(const QString& klasse, QObject* objekt) {
+    if (klasse != QLatin1String("QWidget") || !objekt->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(objekt);
+    if (widget->isWindow() && !widget->parentWidget())
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
 
 void richteAnwendungEin() {
     static bool eingerichtet = false;
@@ -12,6 +31,7 @@ void richteAnwendungEin() {
         return;
     eingerichtet = true;
     QGuiApplication::setDesktopFileName(QStringLiteral("example.velmar.Dosalix"));
+    QAccessible::installFactory(fensterZugang);
     ladeQtUebersetzung();
     QApplication::setFont(anwendungsschrift());
 }

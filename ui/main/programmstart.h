@@ -16,8 +16,9 @@ namespace dosalix::ui {
 
 // Sets the running application up once, before its first window: the desktop
 // file name that links the window to the launcher entry and its icon on
-// Wayland desktops, Qt's German texts, and the built-in Tahoma as the
-// application font, so that message boxes and menus match the windows.
+// Wayland desktops, the windows' role for screen readers, Qt's German texts,
+// and the built-in Tahoma as the application font, so that message boxes and
+// menus match the windows.
 // Calling it again does nothing.
 void richteAnwendungEin();
 

@@ -10,8 +10,6 @@ class QWidget;
 
 namespace dosalix::ui {
 
-inline const QString Anwendungstitel = QStringLiteral("Dosalix");
-
 // Modal message boxes without icon.
 class Meldungen {
 public:

@@ -65,48 +65,45 @@ QString abgelehnt(const QString& drucker) {
 #ifdef DOSALIX_MIT_CUPS
 // The CUPS client library is opened on the first print: linked directly, it
 // and the libraries it needs would be loaded at every start of the program.
+//
+// The functions printing calls, each listed once: the field it is called
+// through and its name in the library. The list declares the fields, resolves
+// them and checks them, so no function can be left unresolved and called.
+#define DOSALIX_CUPS_AUFRUFE(X)                                                                    \
+    X(server, cupsServer)                                                                          \
+    X(port, ippPort)                                                                               \
+    X(verschluesselung, cupsEncryption)                                                            \
+    X(verbinde, httpConnect2)                                                                      \
+    X(setzeFrist, httpSetTimeout)                                                                  \
+    X(schliesse, httpClose)                                                                        \
+    X(getNamedDest, cupsGetNamedDest)                                                              \
+    X(getOption, cupsGetOption)                                                                    \
+    X(freeDests, cupsFreeDests)                                                                    \
+    X(neueAnfrage, ippNewRequest)                                                                  \
+    X(frage, cupsDoRequest)                                                                        \
+    X(loesche, ippDelete)
+
 struct CupsAufrufe {
-    decltype(&cupsServer) server = nullptr;
-    decltype(&ippPort) port = nullptr;
-    decltype(&cupsEncryption) verschluesselung = nullptr;
-    decltype(&httpConnect2) verbinde = nullptr;
-    decltype(&httpSetTimeout) setzeFrist = nullptr;
-    decltype(&httpClose) schliesse = nullptr;
-    decltype(&cupsGetNamedDest) getNamedDest = nullptr;
-    decltype(&cupsGetOption) getOption = nullptr;
-    decltype(&cupsFreeDests) freeDests = nullptr;
-    decltype(&ippNewRequest) neueAnfrage = nullptr;
-    decltype(&cupsDoRequest) frage = nullptr;
-    decltype(&ippDelete) loesche = nullptr;
-
-    bool vollstaendig() const {
-        return server && port && verschluesselung && verbinde && setzeFrist && schliesse &&
-               getNamedDest && getOption && freeDests && neueAnfrage && frage && loesche;
-    }
+#define DOSALIX_CUPS_FELD(feld, funktion) decltype(&funktion) feld = nullptr;
+    DOSALIX_CUPS_AUFRUFE(DOSALIX_CUPS_FELD)
+#undef DOSALIX_CUPS_FELD
+    // Every function was found: only then is any of them called.
+    bool vollstaendig = false;
 };
-
-template <class F> void hole(QLibrary& bibliothek, F& ziel, const char* name) {
-    ziel = reinterpret_cast<F>(bibliothek.resolve(name));
-}
 
 const CupsAufrufe& cups() {
     static const CupsAufrufe aufrufe = [] {
         CupsAufrufe a;
         QLibrary bibliothek(QStringLiteral("cups"), 2);
-        if (bibliothek.load()) {
-            hole(bibliothek, a.server, "cupsServer");
-            hole(bibliothek, a.port, "ippPort");
-            hole(bibliothek, a.verschluesselung, "cupsEncryption");
-            hole(bibliothek, a.verbinde, "httpConnect2");
-            hole(bibliothek, a.setzeFrist, "httpSetTimeout");
-            hole(bibliothek, a.schliesse, "httpClose");
-            hole(bibliothek, a.getNamedDest, "cupsGetNamedDest");
-            hole(bibliothek, a.getOption, "cupsGetOption");
-            hole(bibliothek, a.freeDests, "cupsFreeDests");
-            hole(bibliothek, a.neueAnfrage, "ippNewRequest");
-            hole(bibliothek, a.frage, "cupsDoRequest");
-            hole(bibliothek, a.loesche, "ippDelete");
-        }
+        if (!bibliothek.load())
+            return a;
+        bool alle = true;
+#define DOSALIX_CUPS_HOLE(feld, funktion)                                                          \
+    a.feld = reinterpret_cast<decltype(a.feld)>(bibliothek.resolve(#funktion));                    \
+    alle = alle && a.feld;
+        DOSALIX_CUPS_AUFRUFE(DOSALIX_CUPS_HOLE)
+#undef DOSALIX_CUPS_HOLE
+        a.vollstaendig = alle;
         return a;
     }();
     return aufrufe;
@@ -120,7 +117,7 @@ constexpr int CupsFristMs = 5000;
 // it can, or when there is no CUPS to ask (printing itself will tell).
 std::optional<QString> frageCups() {
     const CupsAufrufe& c = cups();
-    if (!c.vollstaendig())
+    if (!c.vollstaendig)
         return std::nullopt;
     http_t* verbindung = c.verbinde(c.server(), c.port(), nullptr, AF_UNSPEC, c.verschluesselung(),
                                     1, CupsFristMs, nullptr);

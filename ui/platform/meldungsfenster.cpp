@@ -1,6 +1,6 @@
-#include "dienste.h"
-#include "erscheinungsbild.h"
 #include "meldungsfenster.h"
+
+#include "erscheinungsbild.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -9,6 +9,10 @@
 namespace dosalix::ui {
 
 namespace {
+
+// A note is titled with the program's name; questions bring their own title.
+const QString Anwendungstitel = QStringLiteral("Dosalix");
+
 // The focus returns to the control that had it: not every platform activates
 // the window again when its message box closes. The window system reports
 // the activation later, as an event; the window is made active here at once,

@@ -1,5 +1,13 @@
 #pragma once
 
+// The windows' keyboard beyond Qt's own: access keys that click at once, and
+// the keys of the main window's entry boxes.
+
+#include <QString>
+
+#include <initializer_list>
+
+class QLineEdit;
 class QWidget;
 
 namespace dosalix::ui {
@@ -10,5 +18,10 @@ namespace dosalix::ui {
 // control that had the focus and could be lost to the command that follows.
 // Call once the window's buttons exist.
 void klickeZugriffstastenSofort(QWidget* fenster);
+
+// The keys of entry boxes for numbers: Alt with a letter never types the
+// letter, and the keypad's decimal key types the decimal separator.
+void richteZahlentastenEin(QWidget* fenster, std::initializer_list<QLineEdit*> felder,
+                           const QString& dezimal);
 
 } // namespace dosalix::ui
