@@ -416,7 +416,7 @@ Function un.onInit
       System::Call 'kernel32::WaitForSingleObject(p R2, i 60000)'
       System::Call 'kernel32::CloseHandle(p R2)'
     ${EndIf}
-    Delete "$INSTDIR\uninstall.exe"
+    Call un.LoescheUninstaller
     Call un.EntferneOrdner
     Delete /REBOOTOK "$EXEPATH"
     SetErrorLevel 0
@@ -445,15 +445,20 @@ Section "Uninstall"
     System::Call 'kernel32::GetCurrentProcessId() i.R1'
     Exec '"$TEMP\dosalix-aufraeumen.exe" /S /AUFRAEUMEN=$R1 /OBEN="$0" _?=$INSTDIR'
   ${Else}
-    ; The uninstaller runs from a copy in the temporary folder; the copy was
-    ; started by uninstall.exe, which may take a moment to end.
-    ${For} $R1 1 100
-      Delete "$INSTDIR\uninstall.exe"
-      ${IfNot} ${FileExists} "$INSTDIR\uninstall.exe"
-        ${Break}
-      ${EndIf}
-      Sleep 100
-    ${Next}
+    ; The uninstaller runs from a copy in the temporary folder.
+    Call un.LoescheUninstaller
     Call un.EntferneOrdner
   ${EndIf}
 SectionEnd
+
+; uninstall.exe, once the process that ran it has ended: that may take a
+; moment after it let go.
+Function un.LoescheUninstaller
+  ${For} $R1 1 100
+    Delete "$INSTDIR\uninstall.exe"
+    ${IfNot} ${FileExists} "$INSTDIR\uninstall.exe"
+      Return
+    ${EndIf}
+    Sleep 100
+  ${Next}
+FunctionEnd
