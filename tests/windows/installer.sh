@@ -169,10 +169,11 @@ warte 60 test ! -e "$c/Werkstatt/Programme" || fehler "die angelegten Ordner sin
 timeout 120 wine "$setup" /S '/D=C:\Werkstatt' || fehler "setup.exe /S /D= in einen vorhandenen Ordner ist gescheitert"
 [ -f "$c/Werkstatt/dosalix.exe" ] || fehler "kein dosalix.exe im vorhandenen Ordner"
 timeout 60 wine "$c/Werkstatt/uninstall.exe" /S || fehler "uninstall.exe /S startet nicht"
-warte 60 test ! -e "$c/Werkstatt/uninstall.exe" || fehler "uninstall.exe ist nach der Deinstallation noch da"
-warte 60 kopie_fertig || fehler "die Deinstallation endet nicht"
-[ "$(ls -A "$c/Werkstatt")" = notiz.txt ] ||
+nur_die_notiz() { [ "$(ls -A "$c/Werkstatt")" = notiz.txt ]; }
+warte 60 nur_die_notiz ||
   fehler "im vorhandenen Ordner nach der Deinstallation: $(ls -A "$c/Werkstatt" | tr '\n' ' ')"
+warte 60 kopie_fertig || fehler "die Deinstallation endet nicht"
+nur_die_notiz || fehler "die Deinstallation hat den vorhandenen Ordner verändert: $(ls -A "$c/Werkstatt" | tr '\n' ' ')"
 schluessel_weg "$schluessel" || fehler "Deinstallationseintrag nach der Deinstallation noch da"
 schritt "nested /D= folders removed, the folder that was there kept with its file"
 
