@@ -39,8 +39,9 @@ WINDOWS_PACKAGES=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
   # building Qt for Windows from Debian's source with the host's Qt tools
   cmake ninja-build perl xz-utils qt6-base-dev ca-certificates
-  # installer and portable archive
-  nsis zip
+  # installer, Windows Installer package (made with wixl, read back in the
+  # installer test with msiinfo) and portable archive
+  nsis wixl msitools zip
   # Qt's German texts and the Tahoma face, compiled into the program
   qt6-translations-l10n fonts-wine
   # running and testing the Windows build: Wine on a virtual display with a

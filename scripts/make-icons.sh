@@ -10,6 +10,8 @@
 #   data/icons/32x32.png            the window icon, resources/icon.png, as it is
 #   data/icons/{48,64,128,256}...   the round logo cut out round on a
 #                                   transparent ground
+#   windows/dosalix.ico             the Windows program's icon, 16 to 256 px
+#   windows/{willkommen,kopf}.bmp   the installer's wizard pictures
 #
 # data/CMakeLists.txt installs them into the hicolor theme under the
 # program's id.
@@ -41,6 +43,27 @@ for groesse in 48 64 128 256; do
     -define png:exclude-chunks=date,time "PNG32:$out/${groesse}x${groesse}.png"
 done
 
-# The Windows program's icon (Explorer, Start menu, taskbar): the same pictures
-# in one .ico, compiled into dosalix.exe.
-convert "$out/32x32.png" "$out/48x48.png" "$out/256x256.png" windows/dosalix.ico
+# The Windows program's icon (Explorer, Start menu, taskbar, title bar, lists)
+# in the sizes Windows picks from at 100 to 200 % display scaling: the same
+# pictures in one .ico, compiled into dosalix.exe and shown on setup and
+# uninstaller. The sizes Linux's icon theme does not need are made here only,
+# from the largest.
+for groesse in 16 20 24 40; do
+  convert "$out/256x256.png" -filter Lanczos -resize ${groesse}x${groesse} -strip \
+    "PNG32:$tmp/${groesse}x${groesse}.png"
+done
+convert "$tmp/16x16.png" "$tmp/20x20.png" "$tmp/24x24.png" "$out/32x32.png" "$tmp/40x40.png" \
+  "$out/48x48.png" "$out/64x64.png" "$out/256x256.png" windows/dosalix.ico
+
+# The installer's wizard pictures in the program's design, the logo on the
+# windows' white ground, as the 24-bit BMPs NSIS takes:
+#   windows/willkommen.bmp  164 x 314, left on the welcome and finish pages:
+#                           the logo above the Korvex 3 it is made for
+#   windows/kopf.bmp        150 x 57, right in the other pages' white header
+convert -size 164x314 xc:white \
+  \( "$out/256x256.png" -filter Lanczos -resize 120x120 \) -geometry +22+36 -composite \
+  \( resources/korvex-399x280@2x.png -filter Lanczos -resize 164x \) -gravity south -geometry +0+24 -composite \
+  -alpha off -type TrueColor -strip BMP3:windows/willkommen.bmp
+convert -size 150x57 xc:white \
+  \( "$out/256x256.png" -filter Lanczos -resize 49x49 \) -gravity east -geometry +6+0 -composite \
+  -alpha off -type TrueColor -strip BMP3:windows/kopf.bmp

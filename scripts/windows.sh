@@ -5,6 +5,7 @@
 #   <folder>/Dosalix/                          the program folder, ready to run
 #   <folder>/dosalix-<version>-windows.zip     the same folder, portable
 #   <folder>/dosalix-<version>-setup.exe       the installer (silent with /S)
+#   <folder>/dosalix-<version>.msi             the same for Windows Installer
 # Usage: scripts/windows.sh [folder, default build-windows] [cmake options...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -65,30 +66,48 @@ rm -f "$zip_file"
 (cd "$dir" && zip -qr9 "$zip_file" Dosalix)
 
 # The installer: NSIS installs exactly the files of the folder and its
-# uninstaller deletes exactly those.
+# uninstaller deletes exactly those (windows/dosalix.nsi tells how).
 setup=$dir/dosalix-$version-setup.exe
 nsis_dir=$dir/nsis
 rm -rf "$nsis_dir"
 mkdir -p "$nsis_dir"
 win_path() { printf '%s' "$1" | tr / '\\'; }
+# What earlier builds installed and this one does not: an update removes it.
+earlier=(imageformats/qgif.dll imageformats/qico.dll imageformats/qjpeg.dll)
 {
   (cd "$deploy" && find . -type d | sort) | while read -r d; do
     d=${d#.}
-    echo "SetOutPath \"\$INSTDIR$(win_path "$d")\""
+    echo "SetOutPath \"\$INSTDIR\\\${NEU}$(win_path "$d")\""
     find "$deploy$d" -maxdepth 1 -type f | sort | while read -r f; do echo "File \"$f\""; done
   done
 } >"$nsis_dir/install.nsh"
+(cd "$deploy" && find . -type f | sort) | while read -r f; do
+  echo "\${Datei} \"$(win_path "${f#./}")\""
+done >"$nsis_dir/files.nsh"
+for f in "${earlier[@]}"; do echo "\${Datei} \"$(win_path "$f")\""; done >"$nsis_dir/earlier.nsh"
 {
-  (cd "$deploy" && find . -type f | sort) | while read -r f; do
-    echo "Delete \"\$INSTDIR$(win_path "${f#.}")\""
-  done
-  (cd "$deploy" && find . -mindepth 1 -type d | sort -r) | while read -r d; do
-    echo "RMDir \"\$INSTDIR$(win_path "${d#.}")\""
-  done
-} >"$nsis_dir/uninstall.nsh"
+  (cd "$deploy" && find . -mindepth 1 -type d | sed 's|^\./||')
+  for f in "${earlier[@]}"; do dirname "$f"; done
+} | sort -u -r | while read -r d; do
+  echo "\${Ordner} \"$(win_path "$d")\""
+done >"$nsis_dir/folders.nsh"
 size_kb=$(du -sk "$deploy" | cut -f1)
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DOUTFILE="$setup" -DSIZE_KB="$size_kb" \
-  -DINSTALL_LIST="$nsis_dir/install.nsh" -DUNINSTALL_LIST="$nsis_dir/uninstall.nsh" \
+  -DINSTALL_LIST="$nsis_dir/install.nsh" -DFILE_LIST="$nsis_dir/files.nsh" \
+  -DEARLIER_LIST="$nsis_dir/earlier.nsh" -DFOLDER_LIST="$nsis_dir/folders.nsh" \
   "$root/windows/dosalix.nsi"
+
+# The Windows Installer package for software distribution, with the same
+# program folder. Windows Installer allows at most 255 in a version's first
+# field, so 2013.1 is 13.1.0 there. wixl reads every file relative to the
+# current folder.
+msi=$dir/dosalix-$version.msi
+msi_version=$((${version%%.*} % 100)).${version#*.}.0
+(cd "$dir" && find Dosalix -type f | sort |
+  wixl-heat -p Dosalix/ --component-group Programmdateien --var var.Quelle \
+    --directory-ref INSTALLDIR --win64 >"$nsis_dir/files.wxs")
+cp "$root/windows/dosalix.ico" "$nsis_dir/"
+(cd "$dir" && wixl -a x64 -D Version="$msi_version" -D Quelle=Dosalix -D Win64=yes \
+  -D Icon=nsis/dosalix.ico -o "$msi" "$root/windows/dosalix.wxs" "$nsis_dir/files.wxs")
 echo "windows: packed in $(($(date +%s) - start)) s"
-ls -l "$setup" "$zip_file"
+ls -l "$setup" "$msi" "$zip_file"
