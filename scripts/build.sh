@@ -24,5 +24,11 @@ if [ $# -gt 0 ]; then
   shift
   ziele=(--target "$@")
 fi
+echo "Konfigurieren: $dir ($preset)"
 cmake --preset "$preset" -B "$dir" "${optionen[@]}" >/dev/null
+if [ ${#ziele[@]} -gt 0 ]; then
+  echo "Bauen: ${ziele[*]:1} in $dir"
+else
+  echo "Bauen: alles in $dir"
+fi
 cmake --build "$dir" -j"$(nproc)" "${ziele[@]}"

@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, running and testing Dosalix need.
 # One list for both README commands; only missing packages are installed.
 # `deps.sh windows` installs the packages for the Windows build, its installer
-# and its tests under Wine instead.
+# and its tests under Wine instead. Runs as root, or as a user who may use sudo.
 set -euo pipefail
 
 PACKAGES=(
@@ -18,6 +18,8 @@ PACKAGES=(
   weston qt6-wayland
   # German and English regional settings
   locales
+  # opening the maker's web pages from the program (xdg-open)
+  xdg-utils
   # headless display for running and screenshots
   xvfb xauth x11-utils
   # real printing in the tests: CUPS with the PDF printer, PDF to PNG
@@ -54,12 +56,36 @@ for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 
+# As a normal user, what needs root goes through sudo, with the system
+# folders on the path (Debian's user PATH has no /usr/sbin, where locale-gen is).
+als_root=(env PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
+  DEBIAN_FRONTEND=noninteractive)
+if [ "$(id -u)" -ne 0 ]; then
+  command -v sudo >/dev/null || {
+    echo "deps.sh: als root ausführen, oder sudo installieren und einrichten" >&2
+    exit 1
+  }
+  als_root=(sudo "${als_root[@]}")
+fi
+
 if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  echo "Pakete: ${#missing[@]} fehlen, werden installiert (auf einem neuen Rechner einige Minuten):"
+  echo "  ${missing[*]}"
+  "${als_root[@]}" apt-get update -qq
+  # apt's own progress is for terminals; here one line per tenth of the
+  # packages set up. apt-utils is not needed for that, so debconf's note that
+  # it is missing is left out.
+  if ! "${als_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" 2>&1 |
+    awk '
+      / newly installed, / { gesamt = $3 + 0 }
+      /^Setting up / { n++; z = gesamt ? int(10 * n / gesamt) : 0
+        if (z > zuletzt) { zuletzt = z; printf "  %d von %d eingerichtet\n", n, gesamt; fflush() } }
+      /^(E|W): / || /^dpkg: error/ || /^Errors were encountered/ { print; fflush() }'; then
+    echo "deps.sh: apt-get install ist fehlgeschlagen" >&2
+    exit 1
+  fi
+else
+  echo "Pakete: alle vorhanden"
 fi
 
 [ "${1:-}" = windows ] && exit 0
@@ -68,8 +94,13 @@ fi
 need_locale=
 for l in de_DE.utf8 en_US.utf8; do locale -a 2>/dev/null | grep -qx "$l" || need_locale=1; done
 if [ -n "$need_locale" ]; then
+  echo "Regionaleinstellungen: de_DE.UTF-8 und en_US.UTF-8 werden erzeugt"
   for l in "de_DE.UTF-8 UTF-8" "en_US.UTF-8 UTF-8"; do
-    grep -qx "$l" /etc/locale.gen 2>/dev/null || echo "$l" >> /etc/locale.gen
+    grep -qx "$l" /etc/locale.gen 2>/dev/null ||
+      echo "$l" | "${als_root[@]}" tee -a /etc/locale.gen >/dev/null
   done
-  locale-gen >/dev/null
+  "${als_root[@]}" locale-gen >/dev/null
+  for l in de_DE.utf8 en_US.utf8; do
+    locale -a 2>/dev/null | grep -qx "$l" || { echo "deps.sh: $l fehlt nach locale-gen" >&2; exit 1; }
+  done
 fi

@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Makes the desktop icons in data/icons/ from the program's pictures with
 # ImageMagick (Debian: imagemagick). The icons are committed, so building and
-# installing need no ImageMagick; run this only when the pictures change.
+# installing need no ImageMagick; scripts/make-pictures.sh runs this with the
+# emblem it draws, when the pictures change.
+#
+#   make-icons.sh EMBLEM     a square picture of the round logo on white, at
+#                            least 256 x 256
 #
 #   data/icons/32x32.png            the window icon, resources/icon.png, as it is
-#   data/icons/{48,64,128,256}...   the round logo, resources/logo.jpg, cut out
-#                                   round on a transparent ground
+#   data/icons/{48,64,128,256}...   the round logo cut out round on a
+#                                   transparent ground
 #
 # data/CMakeLists.txt installs them into the hicolor theme under the
 # program's id.
 set -euo pipefail
 
+[ $# -eq 1 ] || { echo "Aufruf: make-icons.sh EMBLEM.png" >&2; exit 2; }
+emblem=$(realpath "$1")
 cd "$(dirname "$0")/.."
 out=data/icons
 mkdir -p "$out"
@@ -25,7 +31,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 S=1100
 M=$((S / 2))
-convert resources/logo.jpg -filter Lanczos -resize ${S}x${S}! "$tmp/logo.png"
+convert "$emblem" -filter Lanczos -resize ${S}x${S}! "$tmp/logo.png"
 convert -size ${S}x${S} xc:black -fill white -draw "circle $M,$M $M,2" "$tmp/maske.png"
 convert "$tmp/logo.png" "$tmp/maske.png" -alpha off -compose copy_opacity -composite \
   "$tmp/rund.png"

@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
 # Draws the program's pictures with ImageMagick (Debian: imagemagick) and
-# writes them to resources/. The pictures are committed; run this only to
+# writes them to resources/, then makes the desktop icons from the emblem
+# (scripts/make-icons.sh). The pictures are committed; run this only to
 # change them.
 #
-#   resources/logo.jpg       round company emblem, 275 x 275, on white
-#   resources/korvex.jpg     illustration of the wall-mounted mixing device, 1588 x 1048
-#   resources/impressum.gif  heading of the imprint window, 294 x 50, transparent ground
-#   resources/impressum@2x.gif  the same at 588 x 100 for screens at 200 %
-#   resources/icon.png       window icon, 32 x 32, 256-colour palette
+# Each picture is drawn large once and stored as PNG (Qt reads PNG without an
+# image plugin) at every size a window shows it, named by that size, and at
+# twice that size for screens at 200 % ("@2x"): the program decodes small
+# files and scales nothing at 100 % and 200 %. The sizes are the layout
+# tables' (twips / 15); tst_erscheinungsbild checks that they match.
+#
+#   resources/logo-WxH.png        round company emblem on white: 75 x 75 (main
+#                                 window), 73 x 73 (imprint), 139 x 121 (device info)
+#   resources/korvex-WxH.png      illustration of the wall-mounted mixing device:
+#                                 80 x 63 (main window), 399 x 280 (device info)
+#   resources/impressum.png       heading of the imprint window, 294 x 50, transparent ground
+#   resources/icon.png            window icon, 32 x 32, 256-colour palette
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -15,6 +23,21 @@ out=resources
 mkdir -p "$out"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+
+# A drawing at the sizes a window shows it: PICTURE NAME WxH...
+#   speichere BILD NAME GROESSE...
+speichere() {
+  local bild=$1 name=$2 groesse b h
+  shift 2
+  for groesse in "$@"; do
+    b=${groesse%x*}
+    h=${groesse#*x}
+    convert "$bild" -filter Lanczos -resize "${b}x${h}!" -strip \
+      -define png:exclude-chunks=date,time "PNG24:$out/$name-${b}x${h}.png"
+    convert "$bild" -filter Lanczos -resize "$((b * 2))x$((h * 2))!" -strip \
+      -define png:exclude-chunks=date,time "PNG24:$out/$name-${b}x${h}@2x.png"
+  done
+}
 
 command -v convert >/dev/null || { echo "ImageMagick fehlt (apt-get install imagemagick)" >&2; exit 1; }
 
@@ -134,8 +157,7 @@ convert "$logo" "$tmp/tropfen.png" -compose over -composite \
 convert "$logo" -fill white -font "$fett" -pointsize 190 -gravity center \
   -annotate +0+110 'V' "$logo"
 
-convert "$logo" -filter Lanczos -resize 275x275 -strip -quality 92 \
-  -sampling-factor 1x1 "$out/logo.jpg"
+speichere "$logo" logo 75x75 73x73 139x121
 
 # Icon: the emblem at 32 x 32 on a transparent ground, 256-colour palette.
 convert "$logo" \( -size ${S}x${S} xc:black -fill white -draw "circle $M,$M $M,2" \) \
@@ -218,7 +240,7 @@ convert "$bild" -fill none -stroke '#7d8892' -strokewidth 3 \
   -draw "roundrectangle 520,110 1080,770 38,38" \
   -fill 'rgba(255,255,255,0.18)' -stroke none -draw "rectangle 524,114 1076,150" "$bild"
 # emblem and name in the head band
-convert "$out/logo.jpg" -resize 76x76 \( -size 76x76 xc:black -fill white -draw "circle 38,38 38,1" \) \
+convert "$logo" -filter Lanczos -resize 76x76 \( -size 76x76 xc:black -fill white -draw "circle 38,38 38,1" \) \
   -alpha off -compose copy_opacity -composite "$tmp/emblem.png"
 convert "$bild" "$tmp/emblem.png" -geometry +548+127 -compose over -composite \
   -font "$fett" -pointsize 44 -fill white -stroke none -annotate +642+181 'VELMAR' \
@@ -299,7 +321,7 @@ convert "$bild" -fill '#2e7d32' -font "$fett" -pointsize 34 -annotate +60+940 'K
   -fill '#546e7a' -font "$normal" -pointsize 20 -annotate +60+972 'Mischgerät für' \
   -annotate +60+998 'Kühlschmierstoffe' "$bild"
 
-convert "$bild" -strip -quality 90 -sampling-factor 2x2 "$out/korvex.jpg"
+speichere "$bild" korvex 80x63 399x280
 
 # ---------------------------------------------------------------------------
 # Imprint heading, 294 x 50: the word large in a light grey outline, over it
@@ -307,7 +329,7 @@ convert "$bild" -strip -quality 90 -sampling-factor 2x2 "$out/korvex.jpg"
 # rule below. Drawn on white and made transparent; the window behind it is
 # white, so the smoothed edges fit. The window shows it at its own size, so it
 # is drawn twice: at 294 x 50 and, for screens at 200 %, at 588 x 100
-# (impressum@2x.gif, which the program picks there).
+# (impressum@2x.png, which the program picks there).
 tahoma=/usr/share/wine/fonts/tahoma.ttf
 tahomafett=/usr/share/wine/fonts/tahomabd.ttf
 [ -f "$tahoma" ] || tahoma=$normal
@@ -324,7 +346,11 @@ impressum() {
     -fill '#8c8c8c' -font "$tahoma" -pointsize "$(m 8)" -kerning "$(m 2.6)" -gravity southeast \
     -annotate "+$(m 4)+$(m 8)" 'IMPRESSUM' -gravity northwest \
     -fill '#9a9a9a' -draw "rectangle 0,$(m 46) $((294 * f - 1)),$((48 * f - 1))" \
-    -fuzz 3% -transparent white "$2"
+    -fuzz 3% -transparent white -strip -define png:exclude-chunks=date,time "PNG32:$2"
 }
-impressum 1 "$out/impressum.gif"
-impressum 2 "$out/impressum@2x.gif"
+impressum 1 "$out/impressum.png"
+impressum 2 "$out/impressum@2x.png"
+
+# ---------------------------------------------------------------------------
+# The desktop icons, from the emblem drawn large.
+bash scripts/make-icons.sh "$logo"

@@ -5,8 +5,8 @@
 #
 #   starte-virtuell.sh [--foto BILD.png] [--still] PROGRAMM
 #
-# Painted means: the main window is mapped and the JPEG reader was loaded for
-# the logo (the Tahoma face is built into the program).
+# Painted means: the main window is mapped and Qt has handed its first painted
+# frame to the X server (Qt's widget painting log, read from stderr, says so).
 #   --foto BILD.png  save a screenshot of the main window (with tools/fensterfoto
 #                    of the build; FENSTERFOTO names another one)
 #   --still          fail when the program wrote anything on stderr
@@ -44,30 +44,31 @@ if [ "$innen" = 0 ]; then
 fi
 
 fehler=$(mktemp)
-QT_QPA_PLATFORM=xcb "$programm" 2>"$fehler" >/dev/null &
+QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='qt.widgets.painting=true' \
+  "$programm" 2>"$fehler" >/dev/null &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; rm -f "$fehler"' EXIT
+# What the program itself said, without the painting log.
+meldungen() { grep -v '^qt\.widgets\.painting: ' "$fehler" || true; }
 
 # The X window id of the main window, once it is mapped.
 fenster() {
   xwininfo -root -tree 2>/dev/null | awk -v t="\"$titel\"" 'index($0, t) { print $1; exit }'
 }
 gemalt() {
-  local karte
-  karte=$(cat "/proc/$pid/maps" 2>/dev/null) || return 1
-  grep -q '/imageformats/libqjpeg\.so' <<<"$karte" || return 1
+  grep -q '^qt\.widgets\.painting: Flushing .* name="Form1")$' "$fehler" || return 1
   [ -n "$(fenster)" ]
 }
 for _ in $(seq 200); do
   if ! kill -0 "$pid" 2>/dev/null; then
-    echo "FEHLER: $(basename "$programm") hat sich beendet: $(cat "$fehler")" >&2
+    echo "FEHLER: $(basename "$programm") hat sich beendet: $(meldungen)" >&2
     exit 1
   fi
   gemalt && break
   sleep 0.1
 done
 if ! gemalt; then
-  echo "FEHLER: kein Hauptfenster mit Logo nach 20 s" >&2
+  echo "FEHLER: kein gemaltes Hauptfenster nach 20 s" >&2
   exit 1
 fi
 
@@ -79,7 +80,7 @@ fi
 
 kill "$pid"
 wait "$pid" 2>/dev/null || true
-if [ "$still" = 1 ] && [ -s "$fehler" ]; then
-  echo "FEHLER: Meldungen auf stderr: $(cat "$fehler")" >&2
+if [ "$still" = 1 ] && [ -n "$(meldungen)" ]; then
+  echo "FEHLER: Meldungen auf stderr: $(meldungen)" >&2
   exit 1
 fi

@@ -116,7 +116,7 @@ void baueFenster(QWidget* fenster, const Fensterlayout& layout) {
     fenster->setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint |
                             Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowCloseButtonHint);
-    fenster->setWindowIcon(QIcon(QStringLiteral(":/bilder/icon.png")));
+    fenster->setWindowIcon(QPixmap::fromImage(liesBild(QStringLiteral(":/bilder/icon.png"))));
     fenster->setFixedSize(pixel(layout.clientBreite), pixel(layout.clientHoehe));
 
     // Created from back to front: each control lies above those made before it.

@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -47,6 +48,16 @@ QAccessibleInterface* bildZugang(const QString& klasse, QObject* objekt) {
 
 } // namespace
 
+QImage liesBild(const QString& datei, QSize groesse) {
+    // Read by the file's suffix alone: left to detect the format, Qt would
+    // load every installed image plugin to ask whether it reads the file.
+    QImageReader leser(datei, QFileInfo(datei).suffix().toLatin1());
+    leser.setAutoDetectImageFormat(false);
+    if (groesse.isValid() && leser.size() != groesse)
+        leser.setScaledSize(groesse);
+    return leser.read();
+}
+
 Bild::Bild(const QString& ressource, Darstellung darstellung, QWidget* parent)
     : QWidget(parent), ressource_(ressource), darstellung_(darstellung) {
     static const bool eingerichtet = [] {
@@ -61,15 +72,16 @@ bool Bild::istVerweis() const {
 }
 
 void Bild::paintEvent(QPaintEvent*) {
-    // The picture is decoded when it is first painted, at the size it is shown:
-    // a JPEG of 1588 x 1048 pixels shown at 80 x 63 need not be decoded whole.
+    // The pictures are PNG files (Qt reads them without a plugin) stored at the
+    // size each window shows them, with a second file of twice the size for
+    // screens from 150 % up ("@2x" before the extension). At 100 % and 200 %
+    // a picture is decoded once, when it is first painted, and drawn unscaled;
+    // at other scales it is scaled smoothly from the nearest file.
     if (bild_.isNull()) {
         const qreal dpr = devicePixelRatioF();
-        // A picture shown at its own size comes in a second file of twice the
-        // size for screens from 150 % up ("@2x" before the extension).
         QString datei = ressource_;
         qreal dateiDpr = 1;
-        if (darstellung_ == Darstellung::Originalgroesse && dpr >= 1.5) {
+        if (dpr >= 1.5) {
             const qsizetype punkt = ressource_.lastIndexOf(QLatin1Char('.'));
             const QString doppelt = QString(ressource_).insert(punkt, QStringLiteral("@2x"));
             if (punkt > 0 && QFile::exists(doppelt)) {
@@ -77,11 +89,9 @@ void Bild::paintEvent(QPaintEvent*) {
                 dateiDpr = 2;
             }
         }
-        QImageReader leser(datei);
-        if (darstellung_ == Darstellung::Gestreckt && leser.size().isValid())
-            leser.setScaledSize((QSizeF(size()) * dpr).toSize());
-        leser.setAutoTransform(true);
-        const QImage bild = leser.read();
+        const QImage bild =
+            liesBild(datei, darstellung_ == Darstellung::Gestreckt ? (QSizeF(size()) * dpr).toSize()
+                                                                   : QSize());
         if (bild.isNull())
             return;
         bild_ = QPixmap::fromImage(bild);

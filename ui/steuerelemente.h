@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
 #include <functional>
 
 namespace dosalix::ui {
+
+// One of the program's pictures, read by its file's suffix; at this size when
+// one is given and the file has another.
+QImage liesBild(const QString& datei, QSize groesse = QSize());
 
 // A picture drawn on the window like a label: stretched to the control or at
 // its own pixel size. Clickable; whether a click does anything is the window's.
@@ -19,6 +24,8 @@ public:
     // Whether a click does something: then screen readers meet the picture
     // as a link they can follow, otherwise as a graphic.
     [[nodiscard]] bool istVerweis() const;
+    // The picture's file; for screens from 150 % up "@2x" before its extension.
+    [[nodiscard]] const QString& ressource() const { return ressource_; }
 
 signals:
     void clicked();

@@ -351,20 +351,20 @@ private slots:
         QTest::addColumn<QString>("scharf");
         QTest::newRow("Form1 Logo") << "Form1"
                                     << "Image1"
-                                    << ":/bilder/logo.jpg"
-                                    << ":/bilder/logo.jpg";
+                                    << ":/bilder/logo-75x75.png"
+                                    << ":/bilder/logo-75x75@2x.png";
         QTest::newRow("Form1 Korvex") << "Form1"
                                       << "Image5"
-                                      << ":/bilder/korvex.jpg"
-                                      << ":/bilder/korvex.jpg";
+                                      << ":/bilder/korvex-80x63.png"
+                                      << ":/bilder/korvex-80x63@2x.png";
         QTest::newRow("Form2 Überschrift") << "Form2"
                                            << "Image4"
-                                           << ":/bilder/impressum.gif"
-                                           << ":/bilder/impressum@2x.gif";
+                                           << ":/bilder/impressum.png"
+                                           << ":/bilder/impressum@2x.png";
         QTest::newRow("Form3 Foto") << "Form3"
                                     << "Image3"
-                                    << ":/bilder/korvex.jpg"
-                                    << ":/bilder/korvex.jpg";
+                                    << ":/bilder/korvex-399x280.png"
+                                    << ":/bilder/korvex-399x280@2x.png";
     }
     void picturesAreSharp() {
         QFETCH(QString, fenster);
@@ -409,6 +409,36 @@ private slots:
                  qPrintable(QStringLiteral("Abstand zum scharfen Bild %1, zum vergrößerten %2")
                                 .arg(zuScharf)
                                 .arg(zuUnscharf)));
+    }
+
+    // Every picture is a PNG (Qt reads it without an image plugin, and the
+    // Windows build has none) of exactly the size its window shows it, with
+    // the "@2x" file at twice that size: at 100 % and 200 % nothing is scaled
+    // when a window is first painted.
+    void picturesAreStoredAtTheirShownSize_data() { fenster_data(); }
+    void picturesAreStoredAtTheirShownSize() {
+        QFETCH(QString, fenster);
+        QWidget* w = oeffne(fenster);
+        QVERIFY(w);
+        const auto bilder = w->findChildren<Bild*>();
+        QVERIFY(!bilder.isEmpty());
+        for (const Bild* b : bilder) {
+            for (const int faktor : {1, 2}) {
+                QString datei = b->ressource();
+                if (faktor == 2)
+                    datei.insert(datei.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+                QImageReader leser(datei);
+                const QString wo = b->objectName() + QLatin1Char(' ') + datei;
+                QVERIFY2(leser.format() == "png", qPrintable(wo));
+                QVERIFY2(leser.size() == b->size() * faktor,
+                         qPrintable(QStringLiteral("%1: %2x%3, gezeigt %4x%5")
+                                        .arg(wo)
+                                        .arg(leser.size().width())
+                                        .arg(leser.size().height())
+                                        .arg(b->width() * faktor)
+                                        .arg(b->height() * faktor)));
+            }
+        }
     }
 };
 

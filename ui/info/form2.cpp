@@ -29,7 +29,7 @@ std::array<Zeile, 12> impressumLayout() {
     static const Adresse adresse;
     return {{
         {"Command1", Art::Knopf, 4680, 2640, 1095, 375, 0, "Schließen", Fett},
-        {"Image1", Art::Bild, 4800, 240, 1095, 1095, KeinTab, ":/bilder/logo.jpg", Normal,
+        {"Image1", Art::Bild, 4800, 240, 1095, 1095, KeinTab, ":/bilder/logo-73x73.png", Normal,
          Vorgabefarbe, hersteller::LogoTooltip},
         {"Label8", Art::Beschriftung, 480, 2760, 735, 255, KeinTab, "Internet:"},
         {"Label7", Art::Beschriftung, 1200, 2760, 2535, 255, KeinTab, hersteller::Webhost, Normal,
@@ -41,7 +41,7 @@ std::array<Zeile, 12> impressumLayout() {
          adresse.postleitzahlOrt.c_str()},
         {"Label2", Art::Beschriftung, 480, 1560, 3255, 255, KeinTab, hersteller::Strasse},
         {"Label1", Art::Beschriftung, 480, 1320, 3255, 255, KeinTab, hersteller::Firma},
-        {"Image4", Art::BildOriginal, 120, 480, 4410, 750, KeinTab, ":/bilder/impressum.gif"},
+        {"Image4", Art::BildOriginal, 120, 480, 4410, 750, KeinTab, ":/bilder/impressum.png"},
         {"Shape1", Art::Rechteck, 0, 0, 6135, 3375},
     }};
 }
