@@ -39,13 +39,14 @@ QT_OPTIONS=(
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF
   # The pictures are PNG, which Qt reads without a plugin.
   -DFEATURE_png=ON -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
-  # No window of Dosalix shows a dialog of Qt's own but the message box, an item
-  # view, a graphics scene, an MDI area or any of these widgets; it prints
-  # without a print dialog and styles nothing with style sheets.
+  # No window of Dosalix shows a dialog of Qt's own but the message box, a
+  # graphics scene, an MDI area or any of these widgets; it prints without a
+  # print dialog and styles nothing with style sheets. (Item views stay: Qt
+  # 6.4's common style does not compile without them.)
   -DFEATURE_colordialog=OFF -DFEATURE_filedialog=OFF -DFEATURE_fontdialog=OFF
   -DFEATURE_inputdialog=OFF -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF
   -DFEATURE_wizard=OFF -DFEATURE_printdialog=OFF -DFEATURE_printpreviewdialog=OFF
-  -DFEATURE_printpreviewwidget=OFF -DFEATURE_itemviews=OFF -DFEATURE_graphicsview=OFF
+  -DFEATURE_printpreviewwidget=OFF -DFEATURE_graphicsview=OFF
   -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF -DFEATURE_calendarwidget=OFF
   -DFEATURE_datetimeedit=OFF -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF
   -DFEATURE_splashscreen=OFF -DFEATURE_syntaxhighlighter=OFF -DFEATURE_textbrowser=OFF
