@@ -320,21 +320,23 @@ std::optional<Rechenfehler> Form1::przRechnungKonzentration(const Nachfuellung& 
     return std::nullopt;
 }
 
-std::optional<Rechenfehler> Form1::przRechnungKonzentrat(const Nachfuellung& n) {
-    werte_.Konzentratmenge = n.Konzentratmenge;
-    if (auto fehler = n.fehlerIn(Rechenschritt::Konzentrat))
+std::optional<Rechenfehler> Form1::uebernimmSchritt(const Nachfuellung& n, Rechenschritt schritt,
+                                                    float wert, float& feld, QLabel* ergebnis) {
+    feld = wert;
+    if (auto fehler = n.fehlerIn(schritt))
         return fehler;
-    // The colour stays as the mixture's limits set it.
-    zeigeErgebnis(Konzentrat, werte_.Konzentratmenge);
+    zeigeErgebnis(ergebnis, feld);
     return std::nullopt;
 }
 
+std::optional<Rechenfehler> Form1::przRechnungKonzentrat(const Nachfuellung& n) {
+    // The colour stays as the mixture's limits set it.
+    return uebernimmSchritt(n, Rechenschritt::Konzentrat, n.Konzentratmenge, werte_.Konzentratmenge,
+                            Konzentrat);
+}
+
 std::optional<Rechenfehler> Form1::przRechnungWasser(const Nachfuellung& n) {
-    werte_.Wassermenge = n.Wassermenge;
-    if (auto fehler = n.fehlerIn(Rechenschritt::Wasser))
-        return fehler;
-    zeigeErgebnis(Wasser, werte_.Wassermenge);
-    return std::nullopt;
+    return uebernimmSchritt(n, Rechenschritt::Wasser, n.Wassermenge, werte_.Wassermenge, Wasser);
 }
 
 void Form1::przPrüfroutine(const Nachfuellung& n) {
@@ -359,11 +361,7 @@ void Form1::przÜbernahme(const Nachfuellung& n) {
 std::optional<Rechenfehler> Form1::przDauer(const Nachfuellung& n) {
     if (werte_.Berechnet != 1)
         return std::nullopt;
-    werte_.Anmischdauer = n.Anmischdauer;
-    if (auto fehler = n.fehlerIn(Rechenschritt::Dauer))
-        return fehler;
-    zeigeErgebnis(Dauer, werte_.Anmischdauer);
-    return std::nullopt;
+    return uebernimmSchritt(n, Rechenschritt::Dauer, n.Anmischdauer, werte_.Anmischdauer, Dauer);
 }
 
 void Form1::verwirfErgebnisse() {

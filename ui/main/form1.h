@@ -109,6 +109,12 @@ private:
     // The entry box the user has to correct after a calculation fault.
     [[nodiscard]] QLineEdit* zuKorrigieren(Rechenfehler fehler) const;
 
+    // A step of the calculation: its value into the record field, then into
+    // its result label; the step's failure instead, with the failed value
+    // left in the field.
+    [[nodiscard]] std::optional<Rechenfehler> uebernimmSchritt(const Nachfuellung& n,
+                                                               Rechenschritt schritt, float wert,
+                                                               float& feld, QLabel* ergebnis);
     void zeigeErgebnis(QLabel* ergebnis, float wert);
     // The fore colour of the mixture's three labels: Konzentration,
     // Konzentrat and Wasser, in this order.
