@@ -41,8 +41,10 @@ QT_OPTIONS=(
   -DFEATURE_png=ON -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
   # No window of Dosalix shows a dialog of Qt's own but the message box, a
   # graphics scene, an MDI area or any of these widgets; it prints without a
-  # print dialog and styles nothing with style sheets. (Item views stay: Qt
-  # 6.4's common style does not compile without them.)
+  # print dialog and styles nothing with style sheets. (Item views, the file
+  # system model and the undo stack stay: Qt 6.4's common style does not
+  # compile without item views, and Qt Widgets' compatibility headers for the
+  # classes that moved to Qt Gui need the other two.)
   -DFEATURE_colordialog=OFF -DFEATURE_filedialog=OFF -DFEATURE_fontdialog=OFF
   -DFEATURE_inputdialog=OFF -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF
   -DFEATURE_wizard=OFF -DFEATURE_printdialog=OFF -DFEATURE_printpreviewdialog=OFF
@@ -51,9 +53,8 @@ QT_OPTIONS=(
   -DFEATURE_datetimeedit=OFF -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF
   -DFEATURE_splashscreen=OFF -DFEATURE_syntaxhighlighter=OFF -DFEATURE_textbrowser=OFF
   -DFEATURE_toolbox=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_undoview=OFF
-  -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF
   -DFEATURE_style_stylesheet=OFF -DFEATURE_systemtrayicon=OFF
-  -DFEATURE_standarditemmodel=OFF -DFEATURE_filesystemmodel=OFF
+  -DFEATURE_standarditemmodel=OFF
   -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
   -DFEATURE_textodfwriter=OFF
 )
