@@ -41,12 +41,12 @@ QT_OPTIONS=(
   -DFEATURE_png=ON -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
   # No window of Dosalix shows a dialog of Qt's own but the message box, a
   # graphics scene, an MDI area or any of these widgets; it prints without a
-  # print dialog and styles nothing with style sheets. (Item views, the file
-  # system model and the undo stack stay: Qt 6.4's common style does not
-  # compile without item views, and Qt Widgets' compatibility headers for the
-  # classes that moved to Qt Gui need the other two.)
+  # print dialog and styles nothing with style sheets. (Item views, the input
+  # dialog, the file system model and the undo stack stay: Qt 6.4's common
+  # and Vista styles do not compile without the first two, and Qt Widgets'
+  # compatibility headers for the classes that moved to Qt Gui need the others.)
   -DFEATURE_colordialog=OFF -DFEATURE_filedialog=OFF -DFEATURE_fontdialog=OFF
-  -DFEATURE_inputdialog=OFF -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF
+  -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF
   -DFEATURE_wizard=OFF -DFEATURE_printdialog=OFF -DFEATURE_printpreviewdialog=OFF
   -DFEATURE_printpreviewwidget=OFF -DFEATURE_graphicsview=OFF
   -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF -DFEATURE_calendarwidget=OFF
