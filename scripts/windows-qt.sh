@@ -42,9 +42,10 @@ QT_OPTIONS=(
   # No window of Dosalix shows a dialog of Qt's own but the message box, a
   # graphics scene, an MDI area or any of these widgets; it prints without a
   # print dialog and styles nothing with style sheets. (Item views, the input
-  # dialog, the file system model and the undo stack stay: Qt 6.4's common
-  # and Vista styles do not compile without the first two, and Qt Widgets'
-  # compatibility headers for the classes that moved to Qt Gui need the others.)
+  # dialog with the combo box and standard item model it needs, the file
+  # system model and the undo stack stay: Qt 6.4's common and Vista styles do
+  # not compile without the first, and Qt Widgets' compatibility headers for
+  # the classes that moved to Qt Gui need the last two.)
   -DFEATURE_colordialog=OFF -DFEATURE_filedialog=OFF -DFEATURE_fontdialog=OFF
   -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF
   -DFEATURE_wizard=OFF -DFEATURE_printdialog=OFF -DFEATURE_printpreviewdialog=OFF
@@ -54,7 +55,6 @@ QT_OPTIONS=(
   -DFEATURE_splashscreen=OFF -DFEATURE_syntaxhighlighter=OFF -DFEATURE_textbrowser=OFF
   -DFEATURE_toolbox=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_undoview=OFF
   -DFEATURE_style_stylesheet=OFF -DFEATURE_systemtrayicon=OFF
-  -DFEATURE_standarditemmodel=OFF
   -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
   -DFEATURE_textodfwriter=OFF
 )
