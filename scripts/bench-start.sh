@@ -111,3 +111,10 @@ echo "Ein Klick auf \"&Berechnen\" (Median aus 5000 Klicks):"
     printf "  Klick: %.2f µs, nur die fünf Beschriftungen: %.2f µs, Verhältnis %.2f\n", k, b, v
     if (r != 1) { print "  FEHLER: falsches Ergebnis nach den Klicks"; exit 1 }
   }'
+
+# The Windows build's start-up under Wine beside it, built alike against Qt for
+# Windows (built once per machine by scripts/windows-qt.sh if not there yet).
+# DOSALIX_BENCH_OHNE_WINE=1 leaves it out.
+if [ -z "${DOSALIX_BENCH_OHNE_WINE:-}" ]; then
+  bash scripts/bench-start-wine.sh
+fi
