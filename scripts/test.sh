@@ -9,8 +9,9 @@ bash scripts/build.sh build
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 # The Windows build: Qt for Windows once per machine (cached outside the clone,
 # about half an hour the first time), dosalix.exe with its installer, and their
-# tests under Wine: the calculation and window tests, and the installer's silent
-# install, start from the Start menu and silent uninstall.
+# tests under Wine: the calculation and window tests offscreen, the window tests
+# again on the real windows platform with printing through Windows' spooler, and
+# the installer's silent install, update, start and uninstall.
 bash scripts/windows.sh build-windows
 bash scripts/windows-test.sh build-windows
 # The number text functions under libFuzzer with AddressSanitizer and

@@ -2,7 +2,11 @@
 # Tests the Windows build (made by scripts/windows.sh) under Wine:
 #   1. the calculation and window tests, cross-built, through CTest with Wine
 #      as the emulator, on Qt's offscreen platform;
-#   2. the installer: silent install, start from the Start menu, main window,
+#   2. the window tests once more on Qt's real windows platform, each on an X
+#      display with a window manager, at 100 % and 150 % display scaling, and
+#      printing through Windows' spooler to the CUPS PDF printer
+#      (tests/windows/wine-fenster.sh, CTest label wine-fenster);
+#   3. the installer: silent install, start from the Start menu, main window,
 #      silent uninstall (tests/windows/installer.sh on a virtual X display).
 # Usage: scripts/windows-test.sh [folder, default build-windows]
 set -euo pipefail
@@ -43,9 +47,20 @@ timeout 120 wine cmd /c exit >/dev/null 2>&1
 echo "windows-test: Wine ready in $((SECONDS - start)) s"
 
 start=$SECONDS
-timeout 1800 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300
+timeout 1800 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300 \
+  -LE wine-fenster
 echo "windows-test: tests under Wine in $((SECONDS - start)) s"
 timeout 30 wineserver -k || true
+
+# On the real windows platform each test brings its own display, prefix and
+# server, and prints through the machine's CUPS server to its PDF printer.
+start=$SECONDS
+(
+  unset CUPS_SERVER WINEPREFIX
+  bash scripts/start-cups.sh
+  timeout 2400 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" -L wine-fenster
+)
+echo "windows-test: window tests on Wine's windows platform in $((SECONDS - start)) s"
 
 start=$SECONDS
 timeout 900 bash scripts/mit-xvfb.sh \

@@ -15,6 +15,7 @@
 #include "meldungsbeantworter.h"
 #include "testfenster.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -26,12 +27,12 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #ifndef Q_OS_WIN
+#include <QTcpServer>
 #include <pwd.h>
 #include <unistd.h>
 #endif
@@ -121,6 +122,41 @@ QString fuerPoppler(const QString& pfad) {
 }
 
 // Runs a poppler tool; its standard output, or null when it failed.
+#ifdef Q_OS_WIN
+// Under Wine a Windows program cannot wait for a Unix program it starts: the
+// end never reaches it. tests/windows/wine-fenster.sh runs the tools for the
+// test instead. A request is a file in the folder DOSALIX_POPPLER_AUFTRAEGE
+// names: the tool and its arguments, one to a line; the answer is the tool's
+// standard output (.ausgabe) and, once that is complete, its exit code
+// (.fertig).
+QByteArray popplerAusgabe(const QString& werkzeug, const QStringList& argumente) {
+    const QString ordner = qEnvironmentVariable("DOSALIX_POPPLER_AUFTRAEGE");
+    if (ordner.isEmpty())
+        return {};
+    static int nummer = 0;
+    const QString stamm = ordner + QStringLiteral("/%1").arg(++nummer);
+    {
+        QFile auftrag(stamm + QStringLiteral(".neu"));
+        if (!auftrag.open(QIODevice::WriteOnly))
+            return {};
+        auftrag.write((QStringList{werkzeug} + argumente).join(QLatin1Char('\n')).toUtf8() + '\n');
+    }
+    // Whole or not at all: the runner picks up only the renamed file.
+    if (!QFile::rename(stamm + QStringLiteral(".neu"), stamm + QStringLiteral(".auftrag")))
+        return {};
+    QFile fertig(stamm + QStringLiteral(".fertig"));
+    QDeadlineTimer frist(30000);
+    while (!fertig.exists() && !frist.hasExpired())
+        QTest::qWait(50);
+    if (!fertig.open(QIODevice::ReadOnly) || fertig.readAll().trimmed() != "0")
+        return {};
+    QFile ausgabe(stamm + QStringLiteral(".ausgabe"));
+    if (!ausgabe.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray inhalt = ausgabe.readAll();
+    return inhalt.isNull() ? QByteArray("") : inhalt;
+}
+#else
 QByteArray popplerAusgabe(const QString& werkzeug, const QStringList& argumente) {
     QProcess p;
     p.start(poppler(werkzeug), argumente);
@@ -129,6 +165,7 @@ QByteArray popplerAusgabe(const QString& werkzeug, const QStringList& argumente)
     const QByteArray ausgabe = p.readAllStandardOutput();
     return ausgabe.isNull() ? QByteArray("") : ausgabe;
 }
+#endif
 
 // The first page of a PDF as an image at 50 dots per inch; null while the
 // file is incomplete.
@@ -447,6 +484,7 @@ private slots:
         QCOMPARE(form->rechenwerte().Berechnet, 0.0f);
     }
 
+#ifndef Q_OS_WIN
     // A print server that accepts the connection and never answers: the
     // window keeps running its event loop (no stall of the GUI thread longer
     // than 250 ms), keys typed meanwhile arrive, a second click is told that
@@ -480,6 +518,7 @@ private slots:
         QVERIFY(stumm.hasPendingConnections()); // it was asked, and stayed silent
         QCOMPARE(behaelter()->text(), QStringLiteral("1205"));
     }
+#endif
 };
 
 QTEST_MAIN(TestDrucken)

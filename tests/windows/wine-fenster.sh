@@ -15,9 +15,9 @@
 set -euo pipefail
 hier=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${DOSALIX_WINE_FENSTER_ANZEIGE:-}" ]; then
-  # At 150 % the main window is 470 x 869 pixels with its frame around it.
+  # At 200 % the main window is 626 x 1158 pixels with its frame around it.
   exec env DOSALIX_WINE_FENSTER_ANZEIGE=1 bash "$hier/../../scripts/mit-xvfb.sh" \
-    -s "-screen 0 1600x1200x24" bash "$0" "$@"
+    -s "-screen 0 2400x1800x24" bash "$0" "$@"
 fi
 emulator=$1
 export WINEPREFIX=$2
@@ -28,11 +28,15 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset QT_QPA_PLATFORM WINEQT_QPA_PLATFORM CUPS_SERVER
 
 openbox=
+poppler=
+auftraege=$(mktemp -d)
 aufraeumen() {
   # Wine's desktop process belongs to this display: end the prefix's server
   # with it, so that the next test starts Wine on its own display.
   timeout 30 wineserver -k 2>/dev/null || true
   [ -z "$openbox" ] || kill "$openbox" 2>/dev/null || true
+  [ -z "$poppler" ] || kill "$poppler" 2>/dev/null || true
+  rm -rf "$auftraege"
 }
 trap aufraeumen EXIT
 
@@ -68,6 +72,34 @@ ausgabe=${ausgabe:-'${HOME}/PDF'}
 ausgabe=${ausgabe//'${HOME}'/$heim}
 ausgabe=${ausgabe//'${USER}'/$(id -un)}
 export DOSALIX_PDF_AUSGABE="Z:$ausgabe"
+
+# poppler's tools for the printing test: a Windows program under Wine cannot
+# wait for a Unix program it starts, so it leaves its requests in a folder
+# (the tool and its arguments, one to a line) and this runs them: standard
+# output to .ausgabe, then the exit code to .fertig.
+(
+  while :; do
+    for auftrag in "$auftraege"/*.auftrag; do
+      [ -e "$auftrag" ] || continue
+      stamm=${auftrag%.auftrag}
+      mapfile -t teile <"$auftrag"
+      rm -f "$auftrag"
+      code=0
+      case ${teile[0]:-} in
+        pdftoppm | pdfimages)
+          timeout 60 "/usr/bin/${teile[0]}" "${teile[@]:1}" >"$stamm.ausgabe" 2>/dev/null ||
+            code=$?
+          ;;
+        *) code=127 ;;
+      esac
+      echo "$code" >"$stamm.fertig.neu"
+      mv "$stamm.fertig.neu" "$stamm.fertig"
+    done
+    sleep 0.05
+  done
+) &
+poppler=$!
+export DOSALIX_POPPLER_AUFTRAEGE="Z:$auftraege"
 
 status=0
 bash "$emulator" "$@" || status=$?
