@@ -11,12 +11,13 @@
 # Qt's print support, which Dosalix links, loaded too. All are built alike in build-bench/
 # (RelWithDebInfo, like scripts/build.sh) and run alternately on the offscreen
 # platform, after one unmeasured run each to warm the file cache. Each round
-# takes the wall time of a plain run of each program (bash's clock around the
-# process) and the peak memory (maximum resident set size) of a second run
-# under GNU time, which would otherwise add its own start to the time. A third
-# run with --phasen reports the milliseconds since main began at each phase;
-# what is left of the wall time is spent outside main (loading the shared
-# libraries, ending the process).
+# takes the time from starting a program (bash's clock just before) to its
+# first frame (the program's clock there, --uhr), the wall time of the whole
+# run up to the end of the process, and the peak memory (maximum resident set
+# size) of a second run under GNU time, which would otherwise add its own start
+# to the time. A third run with --phasen reports the milliseconds since main
+# began at each phase; what is left of the time to the first frame is spent
+# before main (starting the process, loading the shared libraries).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 laeufe=${1:-15}
@@ -36,15 +37,17 @@ messung=$(mktemp)
 phasen=$(mktemp)
 trap 'rm -f "$protokoll" "$messung" "$phasen"' EXIT
 
-# One round of a program: "<milliseconds> <kilobytes>".
+# One round of a program: "<milliseconds to the first frame> <kilobytes>
+# <milliseconds of the whole run>". The program tells the wall-clock time of
+# its first frame (--uhr); the start is taken just before it is started.
 miss() {
-  local anfang ende
+  local anfang ende bild
   anfang=$EPOCHREALTIME
-  "$aus/bench/$1" >/dev/null 2>&1
+  bild=$("$aus/bench/$1" --uhr 2>/dev/null | awk '$1 == "uhr" { print $2 }')
   ende=$EPOCHREALTIME
   /usr/bin/time -f '%M' -o "$messung" "$aus/bench/$1" >/dev/null 2>&1
-  awk -v a="$anfang" -v e="$ende" -v k="$(tail -n 1 "$messung")" \
-    'BEGIN { printf "%.2f %d\n", (e - a) * 1000, k }'
+  awk -v a="$anfang" -v e="$ende" -v b="$bild" -v k="$(tail -n 1 "$messung")" \
+    'BEGIN { printf "%.2f %d %.2f\n", (b / 1e6 - a) * 1000, k, (e - a) * 1000 }'
 }
 
 median() { sort -n | awk '{ w[NR] = $1 } END { if (NR) print (NR % 2) ? w[(NR + 1) / 2] : (w[NR / 2] + w[NR / 2 + 1]) / 2 }'; }
@@ -71,17 +74,22 @@ rss_d=$(wert bench_start 3)
 rss_m=$(wert bench_minimal 3)
 zeit_p=$(wert bench_minimal_druck 2)
 rss_p=$(wert bench_minimal_druck 3)
+lauf_d=$(wert bench_start 4)
+lauf_m=$(wert bench_minimal 4)
+lauf_p=$(wert bench_minimal_druck 4)
 
 echo "Start bis zum ersten Bild, Median aus $laeufe Läufen je Programm (offscreen):"
 awk -v zd="$zeit_d" -v zm="$zeit_m" -v rd="$rss_d" -v rm="$rss_m" \
-  -v zp="$zeit_p" -v rp="$rss_p" 'BEGIN {
-  printf "  %-24s %10s %16s\n", "", "Zeit [ms]", "Spitze RSS [MB]"
-  printf "  %-24s %10.1f %16.1f\n", "Dosalix", zd, rd / 1024
-  printf "  %-24s %10.1f %16.1f\n", "minimal", zm, rm / 1024
-  printf "  %-24s %10.1f %16.1f\n", "minimal mit Drucken", zp, rp / 1024
-  printf "  %-24s %10.2f %16.2f   (Ziel: höchstens 1,15 / 1,30)\n", "Dosalix / minimal", zd / zm, rd / rm
-  printf "  %-24s %10.2f %16.2f\n", "mit Drucken / minimal", zp / zm, rp / rm
+  -v zp="$zeit_p" -v rp="$rss_p" -v ld="$lauf_d" -v lm="$lauf_m" -v lp="$lauf_p" 'BEGIN {
+  printf "  %-24s %10s %16s %18s\n", "", "Zeit [ms]", "Spitze RSS [MB]", "ganzer Lauf [ms]"
+  printf "  %-24s %10.1f %16.1f %18.1f\n", "Dosalix", zd, rd / 1024, ld
+  printf "  %-24s %10.1f %16.1f %18.1f\n", "minimal", zm, rm / 1024, lm
+  printf "  %-24s %10.1f %16.1f %18.1f\n", "minimal mit Drucken", zp, rp / 1024, lp
+  printf "  %-24s %10.2f %16.2f %18.2f   (Ziel: höchstens 1,15 / 1,30)\n", "Dosalix / minimal", zd / zm, rd / rm, ld / lm
+  printf "  %-24s %10.2f %16.2f %18.2f\n", "mit Drucken / minimal", zp / zm, rp / rm, lp / lm
 }'
+echo "  (Zeit: vom Start des Programms bis zu seinem ersten Bild; ganzer Lauf: bis"
+echo "  das Programm beendet ist, mit dem Abbau der Fenster und dem Entladen)"
 
 # One decimal, or a dash for a phase the program does not have.
 zahl() { if [ -n "$1" ]; then printf '%.1f' "$1"; else printf -- '-'; fi; }
@@ -101,7 +109,9 @@ for f in anwendung eingerichtet fenster_gebaut gezeigt erstes_bild; do
 done
 awk -v zd="$zeit_d" -v zm="$zeit_m" -v bd="$(phase bench_start erstes_bild)" \
   -v bm="$(phase bench_minimal erstes_bild)" \
-  'BEGIN { printf "  %-34s %9.1f %9.1f\n", "außerhalb von main (Laden, Ende)", zd - bd, zm - bm }'
+  'BEGIN { printf "  %-34s %9.1f %9.1f\n", "vor main (Start, Bibliotheken laden)", zd - bd, zm - bm }'
+awk -v ld="$lauf_d" -v lm="$lauf_m" -v zd="$zeit_d" -v zm="$zeit_m" \
+  'BEGIN { printf "  %-34s %9.1f %9.1f\n", "nach dem ersten Bild (Ende)", ld - zd, lm - zm }'
 
 echo "Ein Klick auf \"&Berechnen\" (Median aus 5000 Klicks):"
 "$aus/bench/bench_berechnen" 2>/dev/null | awk -F= '

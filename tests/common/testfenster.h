@@ -69,12 +69,20 @@ inline QString fokusName() {
 enum class Warte { BisAktiv, BisSichtbar };
 
 // Starts the main window with the given services and separators, as main
-// does; false when it did not come up in time.
+// does; false when it did not come up in time, or when it came up on another
+// Qt platform than DOSALIX_PLATTFORM names (tests/windows/wine-fenster.sh asks
+// for Windows' own, so that those runs never fall back to offscreen).
 [[nodiscard]] inline bool oeffneHauptfenster(
     std::unique_ptr<dosalix::ui::Form1>& form,
     dosalix::ui::Plattformdienste dienste = dosalix::ui::Plattformdienste::standard(),
     dosalix::Zahlenformat format = dosalix::ui::Form1::systemZahlenformat(),
     Warte warte = Warte::BisAktiv) {
+    const QString plattform = qEnvironmentVariable("DOSALIX_PLATTFORM");
+    if (!plattform.isEmpty() && QGuiApplication::platformName() != plattform) {
+        qWarning("Qt-Plattform \"%s\" statt \"%s\"", qPrintable(QGuiApplication::platformName()),
+                 qPrintable(plattform));
+        return false;
+    }
     form = dosalix::ui::starteHauptfenster(std::move(dienste), std::move(format));
     if (warte == Warte::BisSichtbar)
         return QTest::qWaitForWindowExposed(form.get());

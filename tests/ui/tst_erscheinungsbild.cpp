@@ -109,7 +109,11 @@ class TestErscheinungsbild : public QObject {
 
     // The main window after a calculation, widened by the evaluation panel;
     // with the imprint and the device information window open.
+    // Null on another Qt platform than DOSALIX_PLATTFORM names.
     QWidget* oeffne(const QString& name, const QStringList& werte = {"100", "20", "5", "4"}) {
+        const QString plattform = qEnvironmentVariable("DOSALIX_PLATTFORM");
+        if (!plattform.isEmpty() && QGuiApplication::platformName() != plattform)
+            return nullptr;
         form = dosalix::ui::starteHauptfenster(dienste.dienste());
         for (int i = 0; i < Eingabefelder.size(); ++i)
             element<QLineEdit>(form.get(), Eingabefelder[i])->setText(werte[i]);

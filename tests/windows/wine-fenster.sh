@@ -24,8 +24,10 @@ export WINEPREFIX=$2
 dpi=$3
 shift 3
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# Qt's default platform on Windows, and the printers of the machine.
+# Qt's default platform on Windows, and the printers of the machine. The
+# tests check that they run on it.
 unset QT_QPA_PLATFORM WINEQT_QPA_PLATFORM CUPS_SERVER
+export DOSALIX_PLATTFORM=windows
 
 openbox=
 poppler=
