@@ -21,8 +21,10 @@ qt=$(bash scripts/windows-qt.sh)
 mingw=x86_64-w64-mingw32
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# Without the tests, the preset's switch for the window tests under Wine goes
+# unused.
 DOSALIX_WINQT=$qt cmake --preset windows -B "$aus" -DBUILD_TESTING=OFF -DDOSALIX_WERKZEUGE=ON \
-  "${launcher[@]}" >/dev/null
+  --no-warn-unused-cli "${launcher[@]}" >/dev/null
 cmake --build "$aus" --parallel "${DOSALIX_JOBS:-$(nproc)}" --target bench_start bench_minimal >/dev/null
 
 # Qt's and MinGW's DLLs are found through WINEPATH, the platform plugin beside
