@@ -68,21 +68,28 @@ inline QString fokusName() {
 // not activate it).
 enum class Warte { BisAktiv, BisSichtbar };
 
+// Whether the test runs on the Qt platform DOSALIX_PLATTFORM names, if any
+// (tests/windows/wine-fenster.sh asks for Windows' own, so that those runs
+// never fall back to offscreen unnoticed); warns when not.
+[[nodiscard]] inline bool aufVerlangterPlattform() {
+    const QString plattform = qEnvironmentVariable("DOSALIX_PLATTFORM");
+    if (plattform.isEmpty() || QGuiApplication::platformName() == plattform)
+        return true;
+    qWarning("Qt-Plattform \"%s\" statt \"%s\"", qPrintable(QGuiApplication::platformName()),
+             qPrintable(plattform));
+    return false;
+}
+
 // Starts the main window with the given services and separators, as main
-// does; false when it did not come up in time, or when it came up on another
-// Qt platform than DOSALIX_PLATTFORM names (tests/windows/wine-fenster.sh asks
-// for Windows' own, so that those runs never fall back to offscreen).
+// does; false when it did not come up in time, or on another Qt platform than
+// the one asked for.
 [[nodiscard]] inline bool oeffneHauptfenster(
     std::unique_ptr<dosalix::ui::Form1>& form,
     dosalix::ui::Plattformdienste dienste = dosalix::ui::Plattformdienste::standard(),
     dosalix::Zahlenformat format = dosalix::ui::Form1::systemZahlenformat(),
     Warte warte = Warte::BisAktiv) {
-    const QString plattform = qEnvironmentVariable("DOSALIX_PLATTFORM");
-    if (!plattform.isEmpty() && QGuiApplication::platformName() != plattform) {
-        qWarning("Qt-Plattform \"%s\" statt \"%s\"", qPrintable(QGuiApplication::platformName()),
-                 qPrintable(plattform));
+    if (!aufVerlangterPlattform())
         return false;
-    }
     form = dosalix::ui::starteHauptfenster(std::move(dienste), std::move(format));
     if (warte == Warte::BisSichtbar)
         return QTest::qWaitForWindowExposed(form.get());

@@ -109,10 +109,9 @@ class TestErscheinungsbild : public QObject {
 
     // The main window after a calculation, widened by the evaluation panel;
     // with the imprint and the device information window open.
-    // Null on another Qt platform than DOSALIX_PLATTFORM names.
+    // Null on another Qt platform than the one asked for.
     QWidget* oeffne(const QString& name, const QStringList& werte = {"100", "20", "5", "4"}) {
-        const QString plattform = qEnvironmentVariable("DOSALIX_PLATTFORM");
-        if (!plattform.isEmpty() && QGuiApplication::platformName() != plattform)
+        if (!aufVerlangterPlattform())
             return nullptr;
         form = dosalix::ui::starteHauptfenster(dienste.dienste());
         for (int i = 0; i < Eingabefelder.size(); ++i)
@@ -299,9 +298,9 @@ private slots:
             QCOMPARE(QFontInfo(l->font()).family(), QStringLiteral("Dosalix Tahoma"));
             for (const char* tabelle : {"glyf", "hmtx"}) {
                 const QByteArray gezeichnet = QRawFont::fromFont(l->font()).fontTable(tabelle);
-                // Wine's DirectWrite now and then cannot hand out a table of
-                // a face loaded from memory (TryGetFontTable fails; at 100 %
-                // for the 24 px bold title and every caption of the imprint).
+                // Wine's DirectWrite cannot hand out a table of some faces
+                // loaded from memory (TryGetFontTable fails; at 100 % for the
+                // 24 px bold title and every caption of the imprint).
                 // There the family name, which only the program's own face
                 // carries, has shown it.
                 if (gezeichnet.isEmpty() && unterWine())
