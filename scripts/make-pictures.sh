@@ -7,13 +7,16 @@
 # Each picture is drawn large once and stored as PNG (Qt reads PNG without an
 # image plugin) at every size a window shows it, named by that size, and at
 # twice that size for screens at 200 % ("@2x"): the program decodes small
-# files and scales nothing at 100 % and 200 %. The sizes are the layout
-# tables' (twips / 15); tst_erscheinungsbild checks that they match.
+# files and scales nothing at 100 % and 200 %. The main window's pictures are
+# PPM instead (binary, 8 bits a channel, also read without a plugin): they are
+# read at every start, and plain pixels cost a tenth of reading a PNG. The
+# sizes are the layout tables' (twips / 15); tst_erscheinungsbild checks that
+# they match.
 #
 #   resources/logo-WxH.png        round company emblem on white: 75 x 75 (main
-#                                 window), 73 x 73 (imprint), 139 x 121 (device info)
+#                                 window, .ppm), 73 x 73 (imprint), 139 x 121 (device info)
 #   resources/korvex-WxH.png      illustration of the wall-mounted mixing device:
-#                                 80 x 63 (main window), 399 x 280 (device info)
+#                                 80 x 63 (main window, .ppm), 399 x 280 (device info)
 #   resources/impressum.png       heading of the imprint window, 294 x 50, transparent ground
 #   resources/icon.png            window icon, 32 x 32, 256-colour palette
 set -euo pipefail
@@ -25,25 +28,26 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 # A drawing at the sizes a window shows it, and at twice each size. The main
-# window's pictures (marked with a leading "+") are stored without
-# compression: they are read at every start, and unpacking costs more there
-# than the larger file.
+# window's pictures (marked with a leading "+") are stored as PPM: they are
+# read at every start, and plain pixels need no unpacking.
 #   speichere BILD NAME [+]GROESSE...
 speichere() {
-  local bild=$1 name=$2 groesse b h stufe f
+  local bild=$1 name=$2 groesse b h f ziel
   shift 2
   for groesse in "$@"; do
-    stufe=9
-    if [ "${groesse#+}" != "$groesse" ]; then
-      stufe=0
-      groesse=${groesse#+}
-    fi
-    b=${groesse%x*}
-    h=${groesse#*x}
+    b=${groesse#+}
+    h=${b#*x}
+    b=${b%x*}
     for f in 1 2; do
-      convert "$bild" -filter Lanczos -resize "$((b * f))x$((h * f))!" -strip \
-        -define png:exclude-chunks=date,time -define png:compression-level=$stufe \
-        "PNG24:$out/$name-${b}x${h}$([ $f = 2 ] && echo @2x).png"
+      ziel=$out/$name-${b}x${h}$([ $f = 2 ] && echo @2x)
+      if [ "${groesse#+}" != "$groesse" ]; then
+        convert "$bild" -filter Lanczos -resize "$((b * f))x$((h * f))!" -strip \
+          -alpha off -depth 8 "PPM:$ziel.ppm"
+      else
+        convert "$bild" -filter Lanczos -resize "$((b * f))x$((h * f))!" -strip \
+          -define png:exclude-chunks=date,time -define png:compression-level=9 \
+          "PNG24:$ziel.png"
+      fi
     done
   done
 }

@@ -37,7 +37,7 @@ QT_OPTIONS=(
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
   -DFEATURE_system_freetype=OFF
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_doubleconversion=OFF
-  # The pictures are PNG, which Qt reads without a plugin.
+  # The pictures are PNG and PPM, which Qt reads without a plugin.
   -DFEATURE_png=ON -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
   # No window of Dosalix shows a dialog of Qt's own but the message box, a
   # graphics scene, an MDI area or any of these widgets; it prints without a

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QLabel>
@@ -10,6 +9,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResource>
 #include <QTextLayout>
 #include <QTranslator>
 #include <QtEndian>
@@ -119,22 +119,25 @@ void haenge16an(QByteArray& d, quint16 wert) {
     d.append(puffer, 2);
 }
 
-// The checksum of a TrueType table: the sum of its big-endian 32-bit words.
+// The checksum of a TrueType table: the sum of its big-endian 32-bit words,
+// the last one filled up with zeros. Summed in place: the whole file is summed
+// at every start.
 quint32 pruefsumme(const QByteArray& d, qsizetype anfang, qsizetype laenge) {
     quint32 summe = 0;
-    QByteArray rest = d.mid(anfang, laenge);
-    rest.append(QByteArray((4 - rest.size() % 4) % 4, '\0'));
-    for (qsizetype i = 0; i < rest.size(); i += 4)
-        summe += lies32(rest, i);
-    return summe;
+    const qsizetype ganze = anfang + laenge / 4 * 4;
+    for (qsizetype i = anfang; i < ganze; i += 4)
+        summe += lies32(d, i);
+    char letztes[4] = {};
+    for (qsizetype i = ganze; i < anfang + laenge; ++i)
+        letztes[i - ganze] = d[i];
+    return summe + qFromBigEndian<quint32>(letztes);
 }
 
-// The TrueType font with another family name: a new naming table ("name")
-// whose family, full and unique names read `familie` (PostScript name without
-// blanks), put at the end of the file, its directory entry and the file's
-// checksum adjusted. The outlines, metrics and hinting stay as they are. A
-// font that cannot be read comes back unchanged.
-QByteArray umbenannt(const QByteArray& schrift, const QString& familie) {
+} // namespace
+
+// A new naming table ("name") is put at the end of the file; its directory
+// entry and the file's checksum are adjusted.
+QByteArray mitFamilienname(const QByteArray& schrift, const QString& familie) {
     if (schrift.size() < 12)
         return schrift;
     const int tabellen = lies16(schrift, 4);
@@ -194,11 +197,15 @@ QByteArray umbenannt(const QByteArray& schrift, const QString& familie) {
     haenge16an(neueTabelle, quint16(6 + eintraege.size()));
     neueTabelle.append(eintraege).append(speicher);
 
-    QByteArray ergebnis = schrift;
-    ergebnis.append(QByteArray((4 - ergebnis.size() % 4) % 4, '\0'));
-    const qsizetype stelle = ergebnis.size();
+    // Built in one allocation: the face is copied once.
+    const auto auffuellen = [](qsizetype n) { return (4 - n % 4) % 4; };
+    const qsizetype stelle = schrift.size() + auffuellen(schrift.size());
+    QByteArray ergebnis;
+    ergebnis.reserve(stelle + neueTabelle.size() + auffuellen(neueTabelle.size()));
+    ergebnis.append(schrift);
+    ergebnis.append(stelle - schrift.size(), '\0');
     ergebnis.append(neueTabelle);
-    ergebnis.append(QByteArray((4 - ergebnis.size() % 4) % 4, '\0'));
+    ergebnis.append(auffuellen(neueTabelle.size()), '\0');
     schreibe32(ergebnis, eintragName + 4, pruefsumme(ergebnis, stelle, neueTabelle.size()));
     schreibe32(ergebnis, eintragName + 8, quint32(stelle));
     schreibe32(ergebnis, eintragName + 12, quint32(neueTabelle.size()));
@@ -211,8 +218,6 @@ QByteArray umbenannt(const QByteArray& schrift, const QString& familie) {
     return ergebnis;
 }
 
-} // namespace
-
 QString schriftfamilie() {
     // Only the regular face: Debian's bold Tahoma carries the regular outlines
     // on wider advances, while the bold Qt derives from the regular face reads
@@ -220,11 +225,13 @@ QString schriftfamilie() {
     // system (Microsoft's, Wine's with that bold face) is ever taken for a
     // style the built-in face lacks: bold is always derived from it.
     static const QString familie = [] {
-        QFile datei(QStringLiteral(":/schrift/tahoma.ttf"));
+        // Stored uncompressed, so this reads it in place, without a copy.
+        const QByteArray gespeichert =
+            QResource(QStringLiteral(":/schrift/tahoma.ttf")).uncompressedData();
         const int tahoma =
-            datei.open(QIODevice::ReadOnly)
-                ? QFontDatabase::addApplicationFontFromData(umbenannt(datei.readAll(), Familie))
-                : -1;
+            gespeichert.isEmpty()
+                ? -1
+                : QFontDatabase::addApplicationFontFromData(mitFamilienname(gespeichert, Familie));
         const QStringList familien = QFontDatabase::applicationFontFamilies(tahoma);
         return familien.isEmpty() ? QStringLiteral("DejaVu Sans") : familien.first();
     }();

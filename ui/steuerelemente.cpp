@@ -72,7 +72,7 @@ bool Bild::istVerweis() const {
 }
 
 void Bild::paintEvent(QPaintEvent*) {
-    // The pictures are PNG files (Qt reads them without a plugin) stored at the
+    // The pictures are PNG or PPM files (Qt reads both without a plugin) stored at the
     // size each window shows them, with a second file of twice the size for
     // screens from 150 % up ("@2x" before the extension). At 100 % and 200 %
     // a picture is decoded once, when it is first painted, and drawn unscaled;

@@ -16,9 +16,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRawFont>
+#include <QResource>
 #include <QTest>
+#include <QtEndian>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -274,6 +277,73 @@ private slots:
 
     // ---- Fonts -----------------------------------------------------------
 
+    // The built-in face under a family name of its own is a valid TrueType
+    // file: every table's checksum in the directory is right (head's counted
+    // without its checksum adjustment), the whole file sums to the magic
+    // number, FreeType reads the new name, and the glyphs are the same.
+    void renamedFaceIsValid_data() {
+        QTest::addColumn<QString>("familie");
+        QTest::newRow("eigener Name") << QStringLiteral("Dosalix Tahoma");
+        QTest::newRow("ein Buchstabe") << QStringLiteral("X");
+        QTest::newRow("lang, ungerade") << QStringLiteral("Werkstatt Schrift fuer Kuehlmittel");
+    }
+    void renamedFaceIsValid() {
+        QFETCH(QString, familie);
+        const QByteArray original =
+            QResource(QStringLiteral(":/schrift/tahoma.ttf")).uncompressedData();
+        QVERIFY(original.size() > 12);
+        const QByteArray neu = dosalix::ui::mitFamilienname(original, familie);
+        QVERIFY(neu != original);
+        QCOMPARE(neu.size() % 4, 0);
+
+        const auto wort = [&](qsizetype stelle) {
+            return qFromBigEndian<quint32>(neu.constData() + stelle);
+        };
+        const auto summe = [&](qsizetype anfang, qsizetype laenge, qsizetype ohne) {
+            quint32 s = 0;
+            for (qsizetype i = anfang; i < anfang + laenge; ++i)
+                if (i < ohne || i >= ohne + 4)
+                    s += quint32(quint8(neu[i])) << (24 - 8 * ((i - anfang) % 4));
+            return s;
+        };
+        const int tabellen = qFromBigEndian<quint16>(neu.constData() + 4);
+        bool nameGeprueft = false;
+        for (int t = 0; t < tabellen; ++t) {
+            const qsizetype eintrag = 12 + 16 * t;
+            const QByteArray kennung = neu.mid(eintrag, 4);
+            const qsizetype stelle = wort(eintrag + 8), laenge = wort(eintrag + 12);
+            QVERIFY2(stelle + laenge <= neu.size(), kennung.constData());
+            const qsizetype ohne = kennung == "head" ? stelle + 8 : -8;
+            QVERIFY2(summe(stelle, laenge, ohne) == wort(eintrag + 4), kennung.constData());
+            nameGeprueft |= kennung == "name";
+        }
+        QVERIFY(nameGeprueft);
+        QCOMPARE(summe(0, neu.size(), -8), 0xB1B0AFBAu);
+
+        const QRawFont vorher(original, 11), nachher(neu, 11);
+        QVERIFY(nachher.isValid());
+        QCOMPARE(nachher.familyName(), familie);
+        const QString probe = QStringLiteral("Dosalix Kühlschmierstoff 12,5 %");
+        const auto glyphen = vorher.glyphIndexesForString(probe);
+        QCOMPARE(nachher.glyphIndexesForString(probe), glyphen);
+        QCOMPARE(nachher.advancesForGlyphIndexes(glyphen), vorher.advancesForGlyphIndexes(glyphen));
+        for (const quint32 g : glyphen)
+            QCOMPARE(nachher.pathForGlyph(g), vorher.pathForGlyph(g));
+    }
+
+    // What is not a TrueType file comes back as it was.
+    void unreadableFontStaysAsItIs_data() {
+        QTest::addColumn<QByteArray>("schrift");
+        QTest::newRow("leer") << QByteArray();
+        QTest::newRow("zu kurz") << QByteArray("\0\1\0\0\0\1", 6);
+        QTest::newRow("Verzeichnis zu lang") << QByteArray("\0\1\0\0\0\x50\0\0\0\0\0\0name", 16);
+        QTest::newRow("ohne name") << QByteArray(12 + 16, '\0');
+    }
+    void unreadableFontStaysAsItIs() {
+        QFETCH(QByteArray, schrift);
+        QCOMPARE(dosalix::ui::mitFamilienname(schrift, QStringLiteral("Dosalix Tahoma")), schrift);
+    }
+
     // The windows use the Tahoma built into the program, whatever the system
     // has, and every caption fits its control: a single-line caption its
     // width, a wrapped one its height.
@@ -379,12 +449,12 @@ private slots:
         QTest::addColumn<QString>("scharf");
         QTest::newRow("Form1 Logo") << "Form1"
                                     << "Image1"
-                                    << ":/bilder/logo-75x75.png"
-                                    << ":/bilder/logo-75x75@2x.png";
+                                    << ":/bilder/logo-75x75.ppm"
+                                    << ":/bilder/logo-75x75@2x.ppm";
         QTest::newRow("Form1 Korvex") << "Form1"
                                       << "Image5"
-                                      << ":/bilder/korvex-80x63.png"
-                                      << ":/bilder/korvex-80x63@2x.png";
+                                      << ":/bilder/korvex-80x63.ppm"
+                                      << ":/bilder/korvex-80x63@2x.ppm";
         QTest::newRow("Form2 Überschrift") << "Form2"
                                            << "Image4"
                                            << ":/bilder/impressum.png"
@@ -439,10 +509,11 @@ private slots:
                                 .arg(zuUnscharf)));
     }
 
-    // Every picture is a PNG (Qt reads it without an image plugin, and the
-    // Windows build has none) of exactly the size its window shows it, with
-    // the "@2x" file at twice that size: at 100 % and 200 % nothing is scaled
-    // when a window is first painted.
+    // Every picture is a PNG or a PPM (Qt reads both without an image plugin,
+    // and the Windows build has none) of exactly the size its window shows it,
+    // with the "@2x" file at twice that size: at 100 % and 200 % nothing is
+    // scaled when a window is first painted. The main window's pictures, read
+    // at every start, are PPM: plain pixels, nothing to unpack.
     void picturesAreStoredAtTheirShownSize_data() { fenster_data(); }
     void picturesAreStoredAtTheirShownSize() {
         QFETCH(QString, fenster);
@@ -457,7 +528,9 @@ private slots:
                     datei.insert(datei.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
                 QImageReader leser(datei);
                 const QString wo = b->objectName() + QLatin1Char(' ') + datei;
-                QVERIFY2(leser.format() == "png", qPrintable(wo));
+                const QByteArray format = leser.format();
+                QVERIFY2(format == (fenster == QLatin1String("Form1") ? "ppm" : "png"),
+                         qPrintable(wo + QStringLiteral(": ") + QString::fromLatin1(format)));
                 QVERIFY2(leser.size() == b->size() * faktor,
                          qPrintable(QStringLiteral("%1: %2x%3, gezeigt %4x%5")
                                         .arg(wo)

@@ -63,7 +63,7 @@ inline constexpr Zeile Steuerelemente[] = {
     {"Menge", Art::Ergebnis, 2400, 5040, 1695, 255, KeinTab, ""},
     {"Wasser", Art::Ergebnis, 6360, 1920, 975, 255, KeinTab, ""},
     {"Konzentrat", Art::Ergebnis, 6360, 2520, 975, 255, KeinTab, ""},
-    {"Image5", Art::Bild, 240, 4680, 1200, 945, KeinTab, ":/bilder/korvex-80x63.png", Normal,
+    {"Image5", Art::Bild, 240, 4680, 1200, 945, KeinTab, ":/bilder/korvex-80x63.ppm", Normal,
      Vorgabefarbe, "Das Mischgerät Korvex: Klicken um zur Herstellerseite zu gelangen."},
     {"Label14(0)", Art::Beschriftung, 240, 4200, 3255, 255, KeinTab,
      "Einstellungsdaten für den Korvex 3", Fett},
@@ -88,7 +88,7 @@ inline constexpr Zeile Steuerelemente[] = {
      "Gesamtmenge Kühlschierstoffbehälter"},
     {"Label3", Art::Beschriftung, 240, 2040, 2775, 255, KeinTab, "Benötigte Nachfüllmenge"},
     {"Label1", Art::Beschriftung, 240, 240, 3375, 615, KeinTab, "Dosalix", Gross},
-    {"Image1", Art::Bild, 3360, 120, 1125, 1125, KeinTab, ":/bilder/logo-75x75.png", Normal,
+    {"Image1", Art::Bild, 3360, 120, 1125, 1125, KeinTab, ":/bilder/logo-75x75.ppm", Normal,
      Vorgabefarbe, hersteller::LogoTooltip},
     {"Shape1", Art::Rechteck, 0, 0, 8175, 8895},
 };
