@@ -32,22 +32,20 @@ trap 'rm -rf "$tmp"' EXIT
 # read at every start, and plain pixels need no unpacking.
 #   speichere BILD NAME [+]GROESSE...
 speichere() {
-  local bild=$1 name=$2 groesse b h f ziel
+  local bild=$1 name=$2 groesse b h f stamm ziel
   shift 2
   for groesse in "$@"; do
     b=${groesse#+}
     h=${b#*x}
     b=${b%x*}
     for f in 1 2; do
-      ziel=$out/$name-${b}x${h}$([ $f = 2 ] && echo @2x)
+      stamm=$out/$name-${b}x${h}$([ $f = 2 ] && echo @2x)
       if [ "${groesse#+}" != "$groesse" ]; then
-        convert "$bild" -filter Lanczos -resize "$((b * f))x$((h * f))!" -strip \
-          -alpha off -depth 8 "PPM:$ziel.ppm"
+        ziel=(-alpha off -depth 8 "PPM:$stamm.ppm")
       else
-        convert "$bild" -filter Lanczos -resize "$((b * f))x$((h * f))!" -strip \
-          -define png:exclude-chunks=date,time -define png:compression-level=9 \
-          "PNG24:$ziel.png"
+        ziel=(-define png:exclude-chunks=date,time -define png:compression-level=9 "PNG24:$stamm.png")
       fi
+      convert "$bild" -filter Lanczos -resize "$((b * f))x$((h * f))!" -strip "${ziel[@]}"
     done
   done
 }
