@@ -59,7 +59,14 @@ QT_OPTIONS=(
   -DFEATURE_textodfwriter=OFF
 )
 
-hash=$( { echo "$qt_version"; printf '%s\n' "${QT_OPTIONS[@]}"; cat "$toolchain"; } |
+# Debian's security fixes for this Qt: the entries of its debian/patches/series
+# named after a CVE are applied to the original source before the build (the
+# Linux program runs on Debian's patched Qt; the Windows program gets the same
+# fixes). Their names are part of the cache key, so a Qt built without them is
+# never taken. Debian's other patches are for Debian's own build and stay out.
+CVE_PATCHES=(cve-2023-32762.diff cve-2023-32763.diff cve-2023-33285.diff cve-2023-24607.patch)
+
+hash=$( { echo "$qt_version"; printf '%s\n' "${QT_OPTIONS[@]}" "${CVE_PATCHES[@]}"; cat "$toolchain"; } |
   sha256sum | cut -c1-10)
 cache=${DOSALIX_WINQT_CACHE:-/var/cache/dosalix}
 dest=$cache/qt$qt_version-mingw64-$hash
@@ -113,6 +120,29 @@ orig=$(ls "$work"/dl/qt6-base_"$qt_version"*.orig.tar.* | head -n1)
 echo "windows-qt: unpacking $(basename "$orig")" >&2
 mkdir -p "$work/src"
 tar -xf "$orig" -C "$work/src" --strip-components=1
+
+# The CVE fixes from Debian's packaging of exactly this version. A listed patch
+# that is missing from the series, or one that does not apply, stops the build:
+# a Qt without its fixes must not be cached under their name.
+debian=$(ls "$work"/dl/qt6-base_*.debian.tar.* | head -n1)
+tar -xf "$debian" -C "$work" debian/patches
+for p in $(grep -io '^cve-[^[:space:]]*' "$work/debian/patches/series"); do
+  [[ " ${CVE_PATCHES[*]} " == *" $p "* ]] || {
+    echo "windows-qt: Debian's series has the security fix $p, which CVE_PATCHES lacks; add it" >&2
+    exit 1
+  }
+done
+for p in "${CVE_PATCHES[@]}"; do
+  grep -qx "$p" "$work/debian/patches/series" || {
+    echo "windows-qt: $p is not in Debian's series of qt6-base $host_version" >&2
+    exit 1
+  }
+  echo "windows-qt: applying Debian's $p" >&2
+  patch -d "$work/src" -p1 --forward --batch -s <"$work/debian/patches/$p" >>"$log" 2>&1 || {
+    echo "windows-qt: $p does not apply (log: $log)" >&2
+    exit 1
+  }
+done
 
 echo "windows-qt: configuring" >&2
 cmake -G Ninja -S "$work/src" -B "$work/build" \
