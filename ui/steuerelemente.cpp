@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 namespace dosalix::ui {
@@ -75,10 +76,19 @@ void Bild::paintEvent(QPaintEvent*) {
     // The pictures are PNG or PPM files (Qt reads both without a plugin) stored at the
     // size each window shows them, with a second file of twice the size for
     // screens from 150 % up ("@2x" before the extension). At 100 % and 200 %
-    // a picture is decoded once, when it is first painted, and drawn unscaled;
-    // at other scales it is scaled smoothly from the nearest file.
-    if (bild_.isNull()) {
-        const qreal dpr = devicePixelRatioF();
+    // a picture is drawn unscaled; at other scales it is scaled smoothly from
+    // the nearest file. The decoded picture is kept for the scale it was made
+    // for and made anew when the scale of what it is drawn on changes: the
+    // window moved to a screen of another scale, or it is drawn into an image
+    // of another resolution for printing.
+    QPainter maler(this);
+    // The device the engine paints on: the window's backing store, or the
+    // image or printer the window is rendered into.
+    const QPaintDevice* geraet = maler.paintEngine() ? maler.paintEngine()->paintDevice() : nullptr;
+    const qreal dpr = geraet ? geraet->devicePixelRatioF() : devicePixelRatioF();
+    const QSize groesse = darstellung_ == Darstellung::Gestreckt ? (QSizeF(size()) * dpr).toSize()
+                                                                 : QSize();
+    if (bild_.isNull() || bildDpr_ != dpr || bildGroesse_ != groesse) {
         QString datei = ressource_;
         qreal dateiDpr = 1;
         if (dpr >= 1.5) {
@@ -89,15 +99,14 @@ void Bild::paintEvent(QPaintEvent*) {
                 dateiDpr = 2;
             }
         }
-        const QImage bild =
-            liesBild(datei, darstellung_ == Darstellung::Gestreckt ? (QSizeF(size()) * dpr).toSize()
-                                                                   : QSize());
+        const QImage bild = liesBild(datei, groesse);
         if (bild.isNull())
             return;
         bild_ = QPixmap::fromImage(bild);
         bild_.setDevicePixelRatio(darstellung_ == Darstellung::Gestreckt ? dpr : dateiDpr);
+        bildDpr_ = dpr;
+        bildGroesse_ = groesse;
     }
-    QPainter maler(this);
     maler.setRenderHint(QPainter::SmoothPixmapTransform);
     if (darstellung_ == Darstellung::Gestreckt)
         maler.drawPixmap(rect(), bild_);
