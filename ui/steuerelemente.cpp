@@ -86,8 +86,8 @@ void Bild::paintEvent(QPaintEvent*) {
     // image or printer the window is rendered into.
     const QPaintDevice* geraet = maler.paintEngine() ? maler.paintEngine()->paintDevice() : nullptr;
     const qreal dpr = geraet ? geraet->devicePixelRatioF() : devicePixelRatioF();
-    const QSize groesse = darstellung_ == Darstellung::Gestreckt ? (QSizeF(size()) * dpr).toSize()
-                                                                 : QSize();
+    const QSize groesse =
+        darstellung_ == Darstellung::Gestreckt ? (QSizeF(size()) * dpr).toSize() : QSize();
     if (bild_.isNull() || bildDpr_ != dpr || bildGroesse_ != groesse) {
         QString datei = ressource_;
         qreal dateiDpr = 1;

@@ -36,7 +36,7 @@ protected:
 
 private:
     QString ressource_;
-    QPixmap bild_; // decoded when first painted at a scale
+    QPixmap bild_;      // decoded when first painted at a scale
     qreal bildDpr_ = 0; // the scale bild_ was decoded for
     QSize bildGroesse_; // and its pixel size when stretched
     Darstellung darstellung_;
