@@ -1,6 +1,6 @@
 // The imprint window and the device information window, opened as the user
-// opens them, through their buttons on the main window of a program started
-// as main starts it: built from their layouts, keyboard and mouse as a user
+// opens them: through their buttons on the main window, started by the
+// program's start-up. Built from their layouts, keyboard and mouse as a user
 // drives them, the web links through a recording launcher, and real message
 // boxes answered by the test.
 #include "meldungsbeantworter.h"
