@@ -2,6 +2,7 @@
 // first painted frame.
 #include "erstesbild.h"
 #include "main/programmstart.h"
+#include "platform/laufmarke.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@
 
 int main(int argc, char* argv[]) {
     const Phasen phasen(argc, argv);
+    dosalix::ui::setzeLaufmarke();
     QApplication anwendung(argc, argv);
     phasen.marke("anwendung");
     std::optional<ErstesBild> bild;

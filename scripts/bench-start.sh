@@ -24,7 +24,7 @@ laeufe=${1:-15}
 aus=build-bench
 
 [ -x /usr/bin/time ] || {
-  echo "bench: /usr/bin/time fehlt (Paket time); bitte zuerst scripts/deps.sh ausführen" >&2
+  echo "bench: /usr/bin/time fehlt (Paket time); bitte zuerst scripts/deps.sh tests ausführen" >&2
   exit 1
 }
 

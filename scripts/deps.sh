@@ -1,36 +1,49 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Dosalix need.
-# One list for both README commands; only missing packages are installed.
-# `deps.sh windows` installs the packages for the Windows build, its installer
-# and its tests under Wine instead. Runs as root, or as a user who may use sudo.
+# Installs the Debian packages Dosalix needs, listed here by purpose; only
+# missing packages are installed. Runs as root, or as a user who may use sudo.
+#
+#   deps.sh [programm] [tests] [windows]
+#
+#   programm  building and running Dosalix (scripts/run.sh; the default), and
+#             the de_DE.UTF-8 and en_US.UTF-8 locales
+#   tests     what the tests, benchmarks, fuzzer and package checks need
+#             besides; scripts/test.sh asks for all three lists
+#   windows   the Windows build, its installer and its tests under Wine
+#             (scripts/windows.sh, scripts/windows-qt.sh)
 set -euo pipefail
 
-PACKAGES=(
+PROGRAMM_PACKAGES=(
   # build
   cmake g++ make qt6-base-dev libgl-dev
-  # built into the program: the Tahoma-compatible face and Qt's German texts;
-  # a fallback sans face
-  fonts-wine qt6-translations-l10n fonts-dejavu-core fontconfig
+  # asking CUPS whether the default printer accepts jobs (the header; the
+  # library is opened on the first print)
+  libcups2-dev
+  # built into the program: the Tahoma-compatible face, prepared at build
+  # time with fontTools, and Qt's German texts; a fallback sans face
+  fonts-wine python3-fonttools qt6-translations-l10n fonts-dejavu-core fontconfig
+  # German and English regional settings
+  locales
+  # opening the maker's web pages from the program (xdg-open)
+  xdg-utils
+  # started without a display: a virtual X server, and finding the window for
+  # the screenshot (xwininfo)
+  xvfb xauth x11-utils
+)
+
+TEST_PACKAGES=(
   # desktops in the tests: a dark colour scheme through the qt6ct theme; a
   # screen reader's view through AT-SPI (session bus, accessibility bus)
   qt6ct dbus at-spi2-core python3-pyatspi
   # a native Wayland desktop in the tests: headless weston, Qt's Wayland platform
   weston qt6-wayland
-  # German and English regional settings
-  locales
-  # opening the maker's web pages from the program (xdg-open)
-  xdg-utils
-  # headless display for running and screenshots
-  xvfb xauth x11-utils
   # real printing in the tests: CUPS with the PDF printer, PDF to PNG
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
-  # asking CUPS whether the default printer accepts jobs
-  libcups2-dev
   # fuzzing and sanitizers
   clang libclang-rt-14-dev
   # benchmarks: peak memory of a run (GNU time)
   time
-  # desktop integration checks and packaging
+  # desktop integration checks, and the Debian package (cpack runs
+  # dpkg-shlibdeps, which needs file)
   desktop-file-utils appstream dpkg-dev file
 )
 
@@ -48,14 +61,32 @@ WINDOWS_PACKAGES=(
   # window manager; printing through Wine's spooler to the CUPS PDF printer
   wine wine64 xvfb xauth x11-utils xdotool openbox
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+  # the probes of scripts/windows-proben.sh: the built-in face under its own
+  # family name, written with fontTools
+  python3-fonttools
 )
 
-if [ "${1:-}" = windows ]; then
-  PACKAGES=("${WINDOWS_PACKAGES[@]}")
-fi
+[ $# -gt 0 ] || set -- programm
+PACKAGES=()
+programm=
+for liste in "$@"; do
+  case $liste in
+  programm) PACKAGES+=("${PROGRAMM_PACKAGES[@]}"); programm=1 ;;
+  tests) PACKAGES+=("${TEST_PACKAGES[@]}") ;;
+  windows) PACKAGES+=("${WINDOWS_PACKAGES[@]}") ;;
+  *)
+    echo "Aufruf: deps.sh [programm] [tests] [windows]" >&2
+    exit 2
+    ;;
+  esac
+done
 
+# A package on two lists is looked at once.
 missing=()
+declare -A gesehen=()
 for p in "${PACKAGES[@]}"; do
+  [ -z "${gesehen[$p]:-}" ] || continue
+  gesehen[$p]=1
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 
@@ -99,7 +130,7 @@ else
   echo "Pakete: alle vorhanden"
 fi
 
-[ "${1:-}" = windows ] && exit 0
+[ -n "$programm" ] || exit 0
 
 # The regional settings Dosalix is made for, and English for comparison.
 need_locale=

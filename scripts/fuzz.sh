@@ -16,7 +16,7 @@ sekunden=${1:-60}
 aus=build-fuzz
 
 command -v clang++ >/dev/null || {
-  echo "fuzz: clang++ fehlt; bitte zuerst scripts/deps.sh ausführen" >&2
+  echo "fuzz: clang++ fehlt; bitte zuerst scripts/deps.sh tests ausführen" >&2
   exit 1
 }
 

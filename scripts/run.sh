@@ -8,8 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 schritt() { echo "==> $*"; }
 
-schritt "1/3 Pakete (scripts/deps.sh)"
-bash scripts/deps.sh
+schritt "1/3 Pakete (scripts/deps.sh programm)"
+bash scripts/deps.sh programm
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   ziele=(dosalix)

@@ -2,7 +2,7 @@
 # Starts a local CUPS server with the PDF printer "PDF" (cups-pdf) as the
 # default printer, so that printing from Dosalix writes a PDF file. The
 # printing test (tst_drucken_cups) needs this. Installs nothing: the packages
-# come from scripts/deps.sh. Safe to run again.
+# come from scripts/deps.sh (its test list). Safe to run again.
 #
 # cups-pdf writes to the "Out" directory of /etc/cups/cups-pdf.conf, on
 # Debian ${HOME}/PDF of the printing user (root: /root/PDF).
@@ -14,7 +14,7 @@ fi
 
 for programm in cupsd lpadmin lpstat lpinfo lpoptions cupsenable cupsaccept; do
   command -v "$programm" >/dev/null || {
-    echo "start-cups: $programm fehlt; bitte zuerst scripts/deps.sh ausführen" >&2
+    echo "start-cups: $programm fehlt; bitte zuerst scripts/deps.sh tests ausführen" >&2
     exit 1
   }
 done

@@ -10,8 +10,8 @@
 #   --foto BILD.png  save a screenshot of the main window (with tools/fensterfoto
 #                    of the build; FENSTERFOTO names another one)
 #   --still          fail when the program wrote anything on stderr or loaded an
-#                    image plugin (its pictures are read by Qt's built-in PNG
-#                    reader; a plugin loaded means one read asked every plugin)
+#                    image plugin (its pictures are PNG and PPM, which Qt reads
+#                    itself; a plugin loaded means one read asked every plugin)
 # Fails when the program ends early or its window is not painted within 20 s.
 set -euo pipefail
 hier=$(cd "$(dirname "$0")" && pwd)

@@ -2,7 +2,8 @@
 # Sets up, builds and runs every test of Dosalix.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+# Every package list: the program's, the tests' and the Windows build's.
+bash scripts/deps.sh programm tests windows
 # The printing tests print for real on a CUPS server with the PDF printer.
 bash scripts/start-cups.sh
 bash scripts/build.sh build

@@ -15,7 +15,7 @@ toolchain=$root/cmake/mingw-w64.cmake
 host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
 qt_version=${host_version%%+*}
 if [ -z "$qt_version" ]; then
-  echo "windows-qt: the host's qt6-base-dev is missing (run scripts/deps.sh)" >&2
+  echo "windows-qt: the host's qt6-base-dev is missing (run scripts/deps.sh windows)" >&2
   exit 1
 fi
 

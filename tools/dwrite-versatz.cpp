@@ -3,7 +3,8 @@
 // analysis per glyph, the fraction of its position in the transform's dx), and
 // once more with the fraction in the run's origin. A rasteriser that honours
 // fractions moves the ink's centre by a quarter pixel a step; one that does not
-// leaves it, or jumps a whole pixel. Built by hand, run under Wine or Windows:
+// leaves it, or jumps a whole pixel. scripts/windows-proben.sh builds it and
+// runs it under Wine; by hand, under Wine or Windows:
 //
 //   x86_64-w64-mingw32-g++ -O1 -static tools/dwrite-versatz.cpp -o dwrite-versatz.exe -ldwrite
 //   wine dwrite-versatz.exe [FONT.TTF]      (default: Wine's Tahoma from fonts-wine)

@@ -2,7 +2,8 @@
 // GDI font, as Qt's Windows font engines take it), against the same caption in
 // regular: for the built-in face under its own family name, given as a font
 // file and loaded privately as the program does, and for the machine's
-// "Tahoma". Built by hand, run under Wine or Windows:
+// "Tahoma". scripts/windows-proben.sh builds it and runs it under Wine; by
+// hand, under Wine or Windows:
 //
 //   x86_64-w64-mingw32-g++ -O1 -static tools/fett-versuch.cpp -o fett-versuch.exe -ldwrite -lgdi32
 //   wine fett-versuch.exe FONT.TTF

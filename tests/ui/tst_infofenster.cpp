@@ -1,8 +1,8 @@
-// The imprint window and the device information window on their own: built
-// from their layouts, keyboard and mouse as a user drives them, the web links
-// through a recording launcher, and real message boxes answered by the test.
-#include "info/form2.h"
-#include "info/form3.h"
+// The imprint window and the device information window, opened as the user
+// opens them: through their buttons on the main window, started by the
+// program's start-up. Built from their layouts, keyboard and mouse as a user
+// drives them, the web links through a recording launcher, and real message
+// boxes answered by the test.
 #include "meldungsbeantworter.h"
 #include "steuerelemente.h"
 #include "testfenster.h"
@@ -13,8 +13,7 @@
 #include <QTest>
 
 using dosalix::ui::Bild;
-using dosalix::ui::Form2;
-using dosalix::ui::Form3;
+using dosalix::ui::Form1;
 using dosalix::ui::Rechteck;
 
 namespace {
@@ -27,21 +26,19 @@ class TestInfofenster : public QObject {
     Q_OBJECT
 
     Testdienste dienste;
+    std::unique_ptr<Form1> hauptfenster;
     QPointer<QWidget> fenster;
 
-    // Opens a fresh window the way the main window does: top-level, shown,
-    // brought to the front.
-    QWidget* oeffne(const QString& name) {
-        if (name == QLatin1String("Form2"))
-            fenster = new Form2(dienste.dienste());
-        else
-            fenster = new Form3(dienste.dienste());
-        fenster->show();
-        fenster->raise();
-        fenster->activateWindow();
-        if (!QTest::qWaitForWindowActive(fenster))
-            qWarning("Fenster %s wurde nicht aktiv", qPrintable(name));
-        return fenster;
+    // Starts the program's main window and clicks its button for the window
+    // ("Impressum", "Info Korvex"); true when the window came up active.
+    [[nodiscard]] bool oeffne(const QString& name) {
+        if (!oeffneHauptfenster(hauptfenster, dienste.dienste(), DeutschesFormat))
+            return false;
+        const QString knopf = name == QLatin1String("Form2") ? QStringLiteral("Command4")
+                                                             : QStringLiteral("Command5");
+        QTest::mouseClick(element<QPushButton>(hauptfenster.get(), knopf), Qt::LeftButton);
+        fenster = infofenster(*hauptfenster, name);
+        return fenster && QTest::qWaitForWindowActive(fenster);
     }
     template <class T = QWidget> T* el(const QString& name) const {
         return element<T>(fenster, name);
@@ -55,8 +52,7 @@ private slots:
         QVERIFY(sichtbareFenster().isEmpty());
     }
     void cleanup() {
-        if (fenster)
-            fenster->close();
+        schliesseHauptfenster(hauptfenster);
         pruefeAufgeraeumt();
     }
 
@@ -76,7 +72,8 @@ private slots:
         QFETCH(QString, titel);
         QFETCH(QSize, client);
 
-        QWidget* w = oeffne(form);
+        QVERIFY(oeffne(form));
+        QWidget* w = fenster;
 
         QCOMPARE(w->objectName(), form);
         QCOMPARE(w->windowTitle(), titel);
@@ -165,7 +162,7 @@ private slots:
         QFETCH(bool, gruen);
         QFETCH(QString, tooltip);
 
-        oeffne(form);
+        QVERIFY(oeffne(form));
         const QList<QWidget*> gefunden = fenster->findChildren<QWidget*>(name);
         QCOMPARE(gefunden.size(), 1);
         QWidget* w = gefunden.first();
@@ -216,7 +213,7 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QStringList, vornNachHinten);
 
-        oeffne(form);
+        QVERIFY(oeffne(form));
         // Child widgets are stacked in the order of children(): the last on top.
         QStringList reihenfolge;
         for (QObject* kind : fenster->children())
@@ -249,7 +246,7 @@ private slots:
         QFETCH(QPoint, stelle);
         QFETCH(bool, rand);
 
-        oeffne(form);
+        QVERIFY(oeffne(form));
         const QImage bild = fenster->grab().toImage();
         const QColor erwartet =
             rand ? fenster->palette().color(QPalette::WindowText) : QColor(Qt::white);
@@ -264,7 +261,7 @@ private slots:
     void onlyCloseButtonTakesFocusAndHasItAtOpening() {
         QFETCH(QString, form);
 
-        oeffne(form);
+        QVERIFY(oeffne(form));
         QCOMPARE(QApplication::focusWidget(), el("Command1"));
         for (QWidget* w : fenster->findChildren<QWidget*>())
             if (w->objectName() != QLatin1String("Command1"))
@@ -287,7 +284,7 @@ private slots:
         QFETCH(QString, form);
         QFETCH(int, taste);
 
-        oeffne(form);
+        QVERIFY(oeffne(form));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(taste));
         QTRY_VERIFY(fenster.isNull());
     }
@@ -296,7 +293,7 @@ private slots:
     void escapeDoesNotCloseWindow() {
         QFETCH(QString, form);
 
-        oeffne(form);
+        QVERIFY(oeffne(form));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QApplication::processEvents();
         QVERIFY(fenster && fenster->isVisible());
@@ -316,7 +313,7 @@ private slots:
         QFETCH(QString, form);
         QFETCH(bool, titelleiste);
 
-        oeffne(form);
+        QVERIFY(oeffne(form));
         if (titelleiste)
             fenster->close();
         else
@@ -340,7 +337,7 @@ private slots:
         QFETCH(QString, element);
         Meldungsbeantworter boxen; // none expected
 
-        oeffne(form);
+        QVERIFY(oeffne(form));
         klicke(element);
 
         QCOMPARE(dienste.starter->aufrufe, (QList<Aufruf>{{HomepageBefehl, 2}}));
@@ -362,7 +359,7 @@ private slots:
         QFETCH(QString, element);
         Meldungsbeantworter boxen; // none expected
 
-        oeffne(form);
+        QVERIFY(oeffne(form));
         if (element == QLatin1String("Shape1")) // the white ground beside the controls
             klickeBei(fenster, form == QLatin1String("Form2") ? QPoint(5, 215) : QPoint(590, 5));
         else
@@ -382,7 +379,7 @@ private slots:
         boxen.erwarte(QMessageBox::Ok);
         boxen.erwarte(QMessageBox::Ok);
 
-        oeffne(form);
+        QVERIFY(oeffne(form));
         klicke(element);
 
         QCOMPARE(boxen.gesehen().size(), 1);

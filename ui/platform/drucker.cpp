@@ -109,7 +109,7 @@ const CupsAufrufe& cups() {
     return aufrufe;
 }
 
-// Seconds the print server has to accept the connection and to answer.
+// Milliseconds the print server has to accept the connection and to answer.
 constexpr int CupsFristMs = 5000;
 
 // Asks the print server, with bounded waits, for the default printer and
@@ -245,7 +245,7 @@ std::optional<QString> druckeBild(const QImage& bild) {
 
 // One print: its outcome is told once, by the thread or by the deadline,
 // whichever comes first.
-struct Ausgang {
+struct Druckergebnis {
     Fensterdrucker::Fertig fertig;
     std::optional<QString> fehler;
     bool gemeldet = false;
@@ -276,22 +276,22 @@ void QtDrucker::drucke(QWidget& fenster, Fertig fertig) {
     // The window as the screen shows it at this moment, client area only.
     const QImage bild = fenster.grab().toImage();
 
-    auto ausgang = std::make_shared<Ausgang>();
-    ausgang->fertig = std::move(fertig);
-    QThread* faden = QThread::create([bild, ausgang] { ausgang->fehler = druckeBild(bild); });
+    auto ergebnis = std::make_shared<Druckergebnis>();
+    ergebnis->fertig = std::move(fertig);
+    QThread* faden = QThread::create([bild, ergebnis] { ergebnis->fehler = druckeBild(bild); });
     auftrag_ = faden;
-    QObject::connect(faden, &QThread::finished, &kontext_, [this, faden, ausgang] {
+    QObject::connect(faden, &QThread::finished, &kontext_, [this, faden, ergebnis] {
         if (auftrag_ == faden)
             auftrag_ = nullptr;
         faden->deleteLater();
         // Told from the event loop: the message box must not run inside the
         // signal of a thread object that is about to go.
         QMetaObject::invokeMethod(
-            &kontext_, [ausgang] { ausgang->melde(ausgang->fehler); }, Qt::QueuedConnection);
+            &kontext_, [ergebnis] { ergebnis->melde(ergebnis->fehler); }, Qt::QueuedConnection);
     });
     // Should the printing system hang beyond its own waits, the user hears
     // of it all the same; the thread ends when the system lets it.
-    QTimer::singleShot(frist_, &kontext_, [ausgang] { ausgang->melde(KeineAntwort); });
+    QTimer::singleShot(frist_, &kontext_, [ergebnis] { ergebnis->melde(KeineAntwort); });
     faden->start();
 }
 

@@ -26,7 +26,7 @@ const QString Oeffner = QStringLiteral("explorer.exe ");
 #ifdef Q_OS_WIN
 // The command line as it stands, with the window style for the started
 // program's main window (2: minimized and active); nothing waits for it.
-bool starteBefehlszeile(const QString& befehlszeile, int fensterstil) {
+bool starteMitFensterstil(const QString& befehlszeile, int fensterstil) {
     QProcess prozess;
     prozess.setProgram(Oeffner.trimmed());
     // Windows gets the command line exactly as written: Qt would join program
@@ -112,7 +112,7 @@ void DesktopStarter::starte(const QString& befehlszeile, int fensterstil, Ausgan
     }
 #ifdef Q_OS_WIN
     Q_UNUSED(beobachtung_);
-    ausgang(starteBefehlszeile(befehlszeile, fensterstil));
+    ausgang(starteMitFensterstil(befehlszeile, fensterstil));
 #else
     // Elsewhere the desktop's URL opener opens the same address in the
     // user's browser; it decides itself how the window appears.
