@@ -50,8 +50,9 @@ TEST_PACKAGES=(
 WINDOWS_PACKAGES=(
   # MinGW-w64 cross compilers with the posix thread model (the one Qt needs)
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
-  # building Qt for Windows from Debian's source with the host's Qt tools
-  cmake ninja-build perl xz-utils qt6-base-dev ca-certificates
+  # building Qt for Windows from Debian's source (with Debian's CVE fixes
+  # patched in) with the host's Qt tools
+  cmake ninja-build perl xz-utils patch qt6-base-dev ca-certificates
   # installer, Windows Installer package (made with wixl, read back in the
   # installer test with msiinfo) and portable archive
   nsis wixl msitools zip
