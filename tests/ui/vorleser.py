@@ -2,8 +2,8 @@
 """Walks Dosalix's accessibility tree through AT-SPI as a screen reader does.
 
 Started by vorleser.sh inside a D-Bus session with the accessibility bus and
-an X server. Starts the program, finds its main window, its four entry boxes
-(with their units), all buttons by their German names; types four values
+an X server. Starts the program, finds its main window, its entry boxes
+(with their units), all buttons by their German names; types values
 through the accessibility interface, presses "Berechnen" and reads the five
 results with caption, value and unit; then ends the program through "Ende"
 and the German "Ja" of the question. Every wait is bounded.

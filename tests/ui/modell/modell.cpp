@@ -8,10 +8,9 @@ namespace {
 
 const QStringList& Felder = Eingabefelder;
 // The focus chain of the window, Command6 skipped while it is disabled.
-const QStringList Fokuskette = {"tfBehälter",         "tfNachfüllmenge", "tfSollkonzentration",
-                                "tfIstkonzentration", "Command1",        "Command6",
-                                "Command2",           "Command7",        "Command3",
-                                "Command5",           "Command4",        "Command8"};
+const QStringList Fokuskette =
+    Eingabefelder + QStringList{"Command1", "Command6", "Command2", "Command7",
+                                "Command3", "Command5", "Command4", "Command8"};
 // Buttons whose click would open an information window: the walk leaves them
 // alone, so no second window takes the focus.
 const QStringList Gemieden = {"Command4", "Command5"};
