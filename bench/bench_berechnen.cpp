@@ -24,8 +24,10 @@ namespace {
 constexpr int Aufwaermen = 200;
 constexpr int Runden = 5000;
 
+using dosalix::ui::form1::AnzahlEingaben;
+
 // Two refills within the limits, and the captions they give.
-const std::array<std::array<const char*, 4>, 2> Eingaben = {
+const std::array<std::array<const char*, AnzahlEingaben>, 2> Eingaben = {
     {{"100", "20", "5", "4"}, {"500", "80", "7", "6"}}};
 const std::array<std::array<const char*, 5>, 2> Beschriftungen = {
     {{"9", "20", "18,2", "1,8", "1,2"}, {"12,2", "80", "70,24", "9,76", "5"}}};
@@ -44,7 +46,7 @@ int main(int argc, char* argv[]) {
     dosalix::ui::Form1& form1 = *fenster;
     QCoreApplication::processEvents();
 
-    std::array<QLineEdit*, 4> felder{};
+    std::array<QLineEdit*, AnzahlEingaben> felder{};
     for (std::size_t i = 0; i < felder.size(); ++i)
         felder[i] = form1.findChild<QLineEdit*>(dosalix::ui::form1::Eingabefelder[int(i)]);
     std::array<QLabel*, 5> ergebnisse{};

@@ -49,8 +49,10 @@ id=$(eval "$suche" | head -n1)
 warte 20 "xwininfo -id $id | grep -q 'Width: 313\$'" ||
   { echo "windows-foto: das Hauptfenster nimmt seine Breite nicht an" >&2; exit 1; }
 xdotool windowactivate --sync "$id"
-# Enter moves from box to box; Alt+B calculates.
-xdotool type --delay 50 $'500\r100\r6\r4'
+# The values of the README's other pictures, typed in; Enter moves from box to
+# box, Alt+B calculates.
+eingaben=$("$linux/tools/dokubilder" --eingaben)
+xdotool type --delay 50 "${eingaben//$'\n'/$'\r'}"
 xdotool key --delay 50 alt+b
 sleep 1
 rahmen=$(xwininfo -id "$id" -tree | awk '/Parent window id:/ { print $4 }')

@@ -7,6 +7,9 @@
 //                               calculation on the desktop's ground, with the
 //                               exit question beside it as the desktop draws
 //                               message boxes (for dark schemes and scales)
+//   dokubilder --eingaben       prints the values the pictures type into the
+//                               entry boxes, one a line, and opens no window
+//                               (the Windows picture types the same ones)
 #include "erscheinungsbild.h"
 #include "main/form1_namen.h"
 #include "main/programmstart.h"
@@ -17,6 +20,9 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -46,15 +52,20 @@ QImage aufDemDesktop(QWidget& fenster) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc > 1 && std::strcmp(argv[1], "--eingaben") == 0) {
+        for (const auto& eingabe : dosalix::ui::form1::Eingaben)
+            std::printf("%s\n", eingabe.beispiel);
+        return 0;
+    }
     QApplication anwendung(argc, argv);
     const QDir ziel(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
     const QString einzeln = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     const auto fenster =
         dosalix::ui::starteHauptfenster(dosalix::ui::Plattformdienste::standard(), {",", "."});
     dosalix::ui::Form1& form1 = *fenster;
-    const char* werte[] = {"500", "100", "6", "4"};
-    for (int i = 0; i < 4; ++i)
-        form1.findChild<QLineEdit*>(dosalix::ui::form1::Eingabefelder[i])->setText(werte[i]);
+    for (const auto& eingabe : dosalix::ui::form1::Eingaben)
+        form1.findChild<QLineEdit*>(QString::fromUtf8(eingabe.feld))
+            ->setText(QString::fromUtf8(eingabe.beispiel));
     form1.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     QApplication::processEvents();
     if (!einzeln.isEmpty())

@@ -86,7 +86,7 @@ void klickeZugriffstastenSofort(QWidget* fenster) {
         knopf->installEventFilter(filter);
 }
 
-void richteZahlentastenEin(QWidget* fenster, std::initializer_list<QLineEdit*> felder,
+void richteZahlentastenEin(QWidget* fenster, std::span<QLineEdit* const> felder,
                            const QString& dezimal) {
     auto* ohneAlt = new OhneAltBuchstaben(fenster);
     auto* komma = new ZiffernblockKomma(fenster, dezimal);

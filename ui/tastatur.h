@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include <initializer_list>
+#include <span>
 
 class QLineEdit;
 class QWidget;
@@ -21,7 +21,7 @@ void klickeZugriffstastenSofort(QWidget* fenster);
 
 // The keys of entry boxes for numbers: Alt with a letter never types the
 // letter, and the keypad's decimal key types the decimal separator.
-void richteZahlentastenEin(QWidget* fenster, std::initializer_list<QLineEdit*> felder,
+void richteZahlentastenEin(QWidget* fenster, std::span<QLineEdit* const> felder,
                            const QString& dezimal);
 
 } // namespace dosalix::ui

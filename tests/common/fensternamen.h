@@ -7,6 +7,7 @@
 #include "main/form1_namen.h"
 #include "zahlentext.h"
 
+using dosalix::ui::form1::AnzahlEingaben;
 using dosalix::ui::form1::Befehlsknoepfe;
 using dosalix::ui::form1::Eingabefelder;
 using dosalix::ui::form1::Ergebnisfelder;

@@ -186,7 +186,7 @@ inline QWidget* klickeWeblink(dosalix::ui::Form1& form, const QString& fenster,
     return w;
 }
 
-// Types the four values into the entry boxes, each replacing what was there.
+// Types the values into the entry boxes, in their order, each replacing what was there.
 inline void fuelleEin(const QWidget* form, const QStringList& werte) {
     for (int i = 0; i < Eingabefelder.size(); ++i) {
         auto* feld = element<QLineEdit>(form, Eingabefelder[i]);

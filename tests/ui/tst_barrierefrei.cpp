@@ -56,17 +56,20 @@ private slots:
         QTest::addColumn<QString>("beschriftung"); // whose visible text names it
         QTest::addColumn<int>("rolle");
         QTest::addColumn<bool>("hatTooltip");
+        QTest::addColumn<QString>("einheit"); // an entry box's unit, said in its description
         const auto zeile = [](const char* fenster, const char* element, const char* beschriftung,
-                              QAccessible::Role rolle, bool hatTooltip = true) {
+                              QAccessible::Role rolle, bool hatTooltip = true,
+                              const char* einheit = "") {
             QTest::addRow("%s %s", fenster, element)
                 << QString::fromLatin1(fenster) << QString::fromUtf8(element)
-                << QString::fromUtf8(beschriftung) << int(rolle) << hatTooltip;
+                << QString::fromUtf8(beschriftung) << int(rolle) << hatTooltip
+                << QString::fromUtf8(einheit);
         };
         const auto feld = QAccessible::EditableText;
-        zeile("Form1", "tfBehälter", "Label4(0)", feld);
-        zeile("Form1", "tfNachfüllmenge", "Label3", feld);
-        zeile("Form1", "tfSollkonzentration", "Label5(1)", feld);
-        zeile("Form1", "tfIstkonzentration", "Label5(0)", feld);
+        zeile("Form1", "tfBehälter", "Label4(0)", feld, true, "Liter");
+        zeile("Form1", "tfNachfüllmenge", "Label3", feld, true, "Liter");
+        zeile("Form1", "tfSollkonzentration", "Label5(1)", feld, true, "Prozent");
+        zeile("Form1", "tfIstkonzentration", "Label5(0)", feld, true, "Prozent");
         for (const QString& knopf : Befehlsknoepfe)
             zeile("Form1", qPrintable(knopf), qPrintable(knopf), QAccessible::Button);
         // The closing buttons of the information windows have no tooltip but
@@ -80,6 +83,7 @@ private slots:
         QFETCH(QString, beschriftung);
         QFETCH(int, rolle);
         QFETCH(bool, hatTooltip);
+        QFETCH(QString, einheit);
 
         QWidget* w = oeffne(fenster);
         QVERIFY(w);
@@ -103,14 +107,10 @@ private slots:
         if (hatTooltip)
             QVERIFY(beschreibung.startsWith(element->toolTip()));
         // An entry box's unit stands beside it; its description names it.
-        if (rolle == QAccessible::EditableText) {
-            const QString einheit =
-                QStringList{"tfBehälter", "tfNachfüllmenge"}.contains(steuerelement)
-                    ? QStringLiteral("Liter")
-                    : QStringLiteral("Prozent");
-            QVERIFY2(beschreibung.contains(QStringLiteral("Einheit: ") + einheit),
+        QCOMPARE(rolle == QAccessible::EditableText, !einheit.isEmpty());
+        if (!einheit.isEmpty())
+            QVERIFY2(beschreibung.endsWith(QStringLiteral(" Einheit: ") + einheit + '.'),
                      qPrintable(beschreibung));
-        }
     }
 
     // A screen reader reads each result with its caption and unit, and

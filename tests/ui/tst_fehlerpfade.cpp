@@ -50,11 +50,11 @@ class TestFehlerpfade : public QObject {
     QLineEdit* feld(int i) const { return el<QLineEdit>(Eingabefelder[i]); }
     QString fokus() const { return fokusName(); }
 
-    // Types the four values as a user does: Enter moves on, the last Enter
+    // Types the values as a user does: Enter moves on, the last Enter
     // reaches "&Berechnen". A value longer than an entry box takes can only
     // come from elsewhere; the box is widened for it.
     void tippeEin(const QStringList& werte) {
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < Eingabefelder.size(); ++i) {
             if (werte[i].size() > feld(i)->maxLength())
                 feld(i)->setMaxLength(int(werte[i].size()));
             QCOMPARE(fokus(), Eingabefelder[i]);
@@ -181,7 +181,7 @@ private slots:
         // And a valid calculation succeeds, without any message.
         Meldungsbeantworter keine;
         QTest::mouseClick(el("Command2"), Qt::LeftButton);
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < Eingabefelder.size(); ++i)
             feld(i)->setMaxLength(6);
         tippeEin({"100", "20", "5", "4"});
         QTest::keyClick(el("Command1"), Qt::Key_Return);

@@ -62,7 +62,7 @@ class TestForm1 : public QObject {
     // answering each message with OK; returns the messages' texts.
     QStringList berechneMitMeldungen(const QStringList& werte, int meldungen,
                                      std::function<void()> waehrendDerErsten = {}) {
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < Eingabefelder.size(); ++i)
             feld(i)->setMaxLength(100);
         fuelle(werte);
         Meldungsbeantworter boxen;
@@ -77,7 +77,7 @@ class TestForm1 : public QObject {
     void pruefeEingabezustand() {
         QCOMPARE(form->clientBreiteTwips(), 4695.0);
         QCOMPARE(form->width(), 313);
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < Eingabefelder.size(); ++i)
             QVERIFY(feld(i)->text().isEmpty());
         for (const auto& e : Ergebnisfelder)
             QVERIFY2(text(e).isEmpty(), qPrintable(e));
@@ -303,9 +303,9 @@ private slots:
 
     void enterMovesAlongTheChainWithoutValidating() {
         Meldungsbeantworter boxen; // none expected
-        const QStringList kette = {"tfNachfüllmenge", "tfSollkonzentration", "tfIstkonzentration",
-                                   "Command1"};
-        for (int i = 0; i < 4; ++i) {
+        // Each box hands on to the next, the last to "&Berechnen".
+        const QStringList kette = Eingabefelder.mid(1) << QStringLiteral("Command1");
+        for (int i = 0; i < Eingabefelder.size(); ++i) {
             QTest::keyClick(feld(i), Qt::Key_Return);
             QCOMPARE(fokus(), kette[i]);
         }
@@ -318,7 +318,7 @@ private slots:
     void keyboardOnlyCycleReturnsToInput() {
         Meldungsbeantworter boxen;
         const QStringList werte = {"500", "100", "6", "4"};
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < Eingabefelder.size(); ++i) {
             QCOMPARE(fokus(), Eingabefelder[i]);
             QTest::keyClicks(QApplication::focusWidget(), werte[i]);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -424,7 +424,7 @@ private slots:
         QCOMPARE(form->rechenwerte().Berechnet, 0.0f);
         QVERIFY(!knopf("Command6")->isEnabled());
         QVERIFY(text("Konzentration").isEmpty());
-        for (int i = feld + 1; i < 4; ++i)
+        for (int i = feld + 1; i < Eingabefelder.size(); ++i)
             QCOMPARE(this->feld(i)->text(), eingaben[i]); // later boxes untouched
     }
 
@@ -640,7 +640,7 @@ private slots:
         boxen.erwarte(QMessageBox::Ok, [&] {
             logoDraussen = !image1Sichtbar();
             sichtbarBeiMeldung = ergebnisse(form.get());
-            for (int i = 0; i < 4; ++i)
+            for (int i = 0; i < Eingabefelder.size(); ++i)
                 sichtbarBeiMeldung << feld(i)->text();
         });
         berechne();
@@ -768,7 +768,7 @@ private slots:
             oeffneHauptfenster(form, dienste.dienste(),
                                dosalix::Zahlenformat{dezimal.toStdString(), gruppe.toStdString()}));
         const Qt::KeyboardModifiers mod = ziffernblock ? Qt::KeypadModifier : Qt::NoModifier;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < Eingabefelder.size(); ++i) {
             feld(i)->setFocus();
             QTest::keyClicks(feld(i), "12", mod);
             QTest::sendKeyEvent(QTest::Click, feld(i), Qt::Key(taste), zeichen, mod);

@@ -2,8 +2,8 @@
 """Walks Dosalix's accessibility tree through AT-SPI as a screen reader does.
 
 Started by vorleser.sh inside a D-Bus session with the accessibility bus and
-an X server. Starts the program, finds its main window, its four entry boxes
-(with their units), all buttons by their German names; types four values
+an X server. Starts the program, finds its main window, its entry boxes
+(with their units), all buttons by their German names; types values
 through the accessibility interface, presses "Berechnen" and reads the five
 results with caption, value and unit; then ends the program through "Ende"
 and the German "Ja" of the question. Every wait is bounded.
@@ -73,8 +73,8 @@ try:
 
     fenster = warte(hauptfenster, "das Hauptfenster")
 
-    # The four entry boxes, named by the label above them, their unit in the
-    # description.
+    # The entry boxes in their order, named by the label above them, their unit
+    # in the description.
     erwartet_felder = {
         "Gesamtmenge Kühlschierstoffbehälter": "Liter",
         "Benötigte Nachfüllmenge": "Liter",
@@ -96,10 +96,8 @@ try:
     if set(knoepfe) != erwartet_knoepfe:
         fail("Knöpfe: %s" % sorted(knoepfe))
 
-    # Type the four values as a screen reader user's tools do, and calculate.
-    reihenfolge = ["Gesamtmenge Kühlschierstoffbehälter", "Benötigte Nachfüllmenge",
-                   "Sollkonzentration", "Gemessene Istkonzentration"]
-    for name, wert in zip(reihenfolge, ["100", "20", "5", "4"]):
+    # Type the values as a screen reader user's tools do, and calculate.
+    for name, wert in zip(erwartet_felder, ["100", "20", "5", "4"]):
         gefunden[name].queryEditableText().setTextContents(wert)
     drueckbar = knoepfe["Berechnen"].queryAction()
     drueckbar.doAction(0)
@@ -136,7 +134,8 @@ try:
         fail("das Programm endet nicht nach \"Ja\"")
     if rc != 0:
         fail("Rückgabewert %d" % rc)
-    print("ok: 4 Eingabefelder, 5 Ergebnisse mit Einheit, %d Knöpfe, beendet" % len(knoepfe))
+    print("ok: %d Eingabefelder, 5 Ergebnisse mit Einheit, %d Knöpfe, beendet"
+          % (len(erwartet_felder), len(knoepfe)))
 finally:
     if prozess.poll() is None:
         prozess.kill()

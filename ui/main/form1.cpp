@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "form1_eingaben.h"
 #include "form1_layout.h"
 #include "steuerelemente.h"
 #include "tastatur.h"
@@ -17,22 +18,35 @@ namespace {
 constexpr double SchmalSkala = 4695, SchmalAussen = 4785, SchmalImage1 = 3369;
 constexpr double BreitSkala = 7800, BreitAussen = 7890, BreitImage1 = 10800;
 
-struct Pruefung {
-    const char* leer;
-    const char* keineZahl;
-};
+using form1::Eingaben;
 
-// The entry boxes in the order validation looks at them, with their messages.
-constexpr Pruefung Pruefungen[] = {
-    {"Bitte noch das Volumen Ihres Kühlschmierstoffbehälters eingeben!",
-     "Bitte beim Volumen Ihres Kühlschmierstoffbehälters nur Zahlen eingeben!"},
-    {"Bitte noch Ihre benötigte Nachfüllmenge eingeben!",
-     "Bitte bei Ihre benötigte Nachfüllmenge nur Zahlen eingeben!"},
-    {"Bitte noch Ihre benötigte Sollkonzentration eingeben!",
-     "Bitte bei Ihre benötigte Sollkonzentration nur Zahlen eingeben!"},
-    {"Bitte noch Ihre gemessene Istkonzentration eingeben.",
-     "Bitte bei Ihre gemessene Istkonzentration nur Zahlen eingeben!"},
-};
+constexpr const Zeile* zeileNamens(std::string_view name) {
+    for (const Zeile& zeile : form1::Steuerelemente)
+        if (name == zeile.name)
+            return &zeile;
+    return nullptr;
+}
+
+// The input table names every entry box of the layout once, in tab order, and
+// a label of the layout as each one's caption.
+constexpr bool eingabenPassenZumLayout() {
+    std::size_t eingabefelder = 0;
+    for (const Zeile& zeile : form1::Steuerelemente)
+        eingabefelder += zeile.art == Art::Eingabefeld;
+    int tabindex = KeinTab;
+    for (const form1::Eingabe& eingabe : Eingaben) {
+        const Zeile* feld = zeileNamens(eingabe.feld);
+        const Zeile* beschriftung = zeileNamens(eingabe.beschriftung);
+        if (!feld || feld->art != Art::Eingabefeld || feld->tabindex <= tabindex || !beschriftung ||
+            beschriftung->art != Art::Beschriftung)
+            return false;
+        tabindex = feld->tabindex;
+    }
+    return eingabefelder == std::size(Eingaben);
+}
+static_assert(eingabenPassenZumLayout());
+
+constexpr std::size_t Nachfuellmengenfeld = form1::eingabeFuer(&Rechenwerte::Nachfüllmenge);
 
 constexpr const char* MeldungKeineBerechnung = "Es wurde noch keine Berechnung getätigt!";
 
@@ -55,10 +69,8 @@ Form1::Form1(Plattformdienste dienste, Zahlenformat format)
 }
 
 void Form1::findeSteuerelemente() {
-    tfBehälter = finde<QLineEdit>(this, "tfBehälter");
-    tfNachfüllmenge = finde<QLineEdit>(this, "tfNachfüllmenge");
-    tfSollkonzentration = finde<QLineEdit>(this, "tfSollkonzentration");
-    tfIstkonzentration = finde<QLineEdit>(this, "tfIstkonzentration");
+    for (std::size_t i = 0; i < std::size(Eingaben); ++i)
+        eingabefelder_[i] = finde<QLineEdit>(this, Eingaben[i].feld);
     Command1 = finde<QPushButton>(this, "Command1");
     Command2 = finde<QPushButton>(this, "Command2");
     Command3 = finde<QPushButton>(this, "Command3");
@@ -75,23 +87,15 @@ void Form1::findeSteuerelemente() {
     Image1 = finde<Bild>(this, "Image1");
 
     // Entry boxes are named after the label above them for screen readers.
-    const std::pair<QLineEdit*, const char*> namen[] = {
-        {tfBehälter, "Label4(0)"},
-        {tfNachfüllmenge, "Label3"},
-        {tfSollkonzentration, "Label5(1)"},
-        {tfIstkonzentration, "Label5(0)"},
-    };
-    for (const auto& [feld, label] : namen) {
-        feld->setAccessibleName(finde<QLabel>(this, label)->text());
+    for (std::size_t i = 0; i < std::size(Eingaben); ++i) {
+        QLineEdit* feld = eingabefelder_[i];
+        feld->setAccessibleName(finde<QLabel>(this, Eingaben[i].beschriftung)->text());
         // The unit stands beside the box, where a screen reader does not look.
-        feld->setAccessibleDescription(feld->accessibleDescription() +
-                                       (feld == tfBehälter || feld == tfNachfüllmenge
-                                            ? QStringLiteral(" Einheit: Liter.")
-                                            : QStringLiteral(" Einheit: Prozent.")));
+        feld->setAccessibleDescription(
+            feld->accessibleDescription() +
+            QStringLiteral(" Einheit: %1.").arg(QString::fromUtf8(Eingaben[i].einheit)));
     }
-    richteZahlentastenEin(this,
-                          {tfBehälter, tfNachfüllmenge, tfSollkonzentration, tfIstkonzentration},
-                          QString::fromStdString(format_.dezimal));
+    richteZahlentastenEin(this, eingabefelder_, QString::fromStdString(format_.dezimal));
 
     // The pictures: the logo opens the maker's home page.
     Image1->setAccessibleName(QString::fromUtf8(hersteller::LogoName));
@@ -153,15 +157,12 @@ void Form1::benenneErgebnisse() {
 
 void Form1::verbindeEreignisse() {
     // Enter in an entry box moves the focus along the chain to "&Berechnen".
-    const std::pair<QLineEdit*, QWidget*> kette[] = {
-        {tfBehälter, tfNachfüllmenge},
-        {tfNachfüllmenge, tfSollkonzentration},
-        {tfSollkonzentration, tfIstkonzentration},
-        {tfIstkonzentration, Command1},
-    };
-    for (const auto& [feld, naechstes] : kette)
-        connect(feld, &QLineEdit::returnPressed, naechstes,
-                [ziel = naechstes] { ziel->setFocus(Qt::OtherFocusReason); });
+    for (std::size_t i = 0; i < eingabefelder_.size(); ++i) {
+        QWidget* naechstes =
+            i + 1 < eingabefelder_.size() ? eingabefelder_[i + 1] : static_cast<QWidget*>(Command1);
+        connect(eingabefelder_[i], &QLineEdit::returnPressed, naechstes,
+                [naechstes] { naechstes->setFocus(Qt::OtherFocusReason); });
+    }
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
@@ -188,18 +189,14 @@ void Form1::Form_Load() {
 }
 
 void Form1::przLöschen() {
-    tfBehälter->clear();
-    tfNachfüllmenge->clear();
-    tfSollkonzentration->clear();
-    tfIstkonzentration->clear();
+    for (QLineEdit* feld : eingabefelder_)
+        feld->clear();
     Konzentration->clear();
     Konzentrat->clear();
     Wasser->clear();
     werte_.Eingabefehler = 0;
-    werte_.Behältervolumen = 0;
-    werte_.Nachfüllmenge = 0;
-    werte_.Sollkonzentration = 0;
-    werte_.Istkonzentration = 0;
+    for (const form1::Eingabe& eingabe : Eingaben)
+        werte_.*eingabe.wert = 0;
     werte_.Zugabekonzentration = 0;
     werte_.Konzentratmenge = 0;
     werte_.Wassermenge = 0;
@@ -210,22 +207,20 @@ void Form1::przLöschen() {
     Dauer->clear();
     benenneErgebnisse();
     wendeSchmalesLayoutAn();
-    tfBehälter->setFocus(Qt::OtherFocusReason);
+    eingabefelder_.front()->setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::przVollständigkeit() {
-    QLineEdit* const felder[] = {tfBehälter, tfNachfüllmenge, tfSollkonzentration,
-                                 tfIstkonzentration};
-    for (std::size_t i = 0; i < std::size(felder); ++i) {
-        QLineEdit* feld = felder[i];
+    for (std::size_t i = 0; i < std::size(Eingaben); ++i) {
+        QLineEdit* feld = eingabefelder_[i];
         if (feld->text().isEmpty()) {
-            meldung(Pruefungen[i].leer);
+            meldung(Eingaben[i].leer);
             werte_.Eingabefehler = 1;
             feld->setFocus(Qt::OtherFocusReason);
             return;
         }
         if (!IstZahl(feld->text().toStdString(), format_)) {
-            meldung(Pruefungen[i].keineZahl);
+            meldung(Eingaben[i].keineZahl);
             feld->clear();
             feld->setFocus(Qt::OtherFocusReason);
             werte_.Eingabefehler = 1;
@@ -249,8 +244,10 @@ void Form1::Command1_Click() {
         if (const auto fehler = zuGross ? Rechenfehler::EingabeZuGross : rechne()) {
             // The calculation stopped at the failing step; its value is shown
             // nowhere, and no result of an earlier calculation may stay beside
-            // the inputs that failed: it could be evaluated and printed as if
-            // it belonged to them. Tell the user why and let them correct.
+            // the inputs whose calculation failed: it could be evaluated and
+            // printed as if it belonged to them. Tell the user why and let them
+            // correct. (A box that fails validation does not come here: the
+            // earlier results stay beside it, as the design has it.)
             verwirfErgebnisse();
             meldung(Fehlermeldung(*fehler));
             (zuGross ? zuGross : zuKorrigieren(*fehler))->setFocus(Qt::OtherFocusReason);
@@ -263,25 +260,21 @@ void Form1::Command1_Click() {
 QLineEdit* Form1::leseEingaben() {
     // Validation has accepted every text, so a text can only fail here by a
     // value beyond the single range.
-    const std::pair<QLineEdit*, float Rechenwerte::*> eingaben[] = {
-        {tfBehälter, &Rechenwerte::Behältervolumen},
-        {tfNachfüllmenge, &Rechenwerte::Nachfüllmenge},
-        {tfSollkonzentration, &Rechenwerte::Sollkonzentration},
-        {tfIstkonzentration, &Rechenwerte::Istkonzentration},
-    };
-    for (const auto& [feld, wert] : eingaben) {
+    for (std::size_t i = 0; i < std::size(Eingaben); ++i) {
+        QLineEdit* feld = eingabefelder_[i];
         const std::optional<float> zahl = ZahlAusText(feld->text().toStdString(), format_);
         if (!zahl)
             return feld;
-        werte_.*wert = *zahl;
+        werte_.*Eingaben[i].wert = *zahl;
     }
     return nullptr;
 }
 
 std::optional<Rechenfehler> Form1::rechne() {
-    const Nachfuellung n =
-        berechneNachfuellung({werte_.Behältervolumen, werte_.Nachfüllmenge,
-                              werte_.Sollkonzentration, werte_.Istkonzentration});
+    Nachfuelleingaben eingaben;
+    for (const form1::Eingabe& eingabe : Eingaben)
+        eingaben.*eingabe.rechengroesse = werte_.*eingabe.wert;
+    const Nachfuellung n = berechneNachfuellung(eingaben);
     if (auto fehler = przRechnungKonzentration(n))
         return fehler;
     if (auto fehler = przRechnungKonzentrat(n))
@@ -381,14 +374,14 @@ QLineEdit* Form1::zuKorrigieren(Rechenfehler fehler) const {
     case Rechenfehler::DivisionDurchNull:
     case Rechenfehler::KeinErgebnis:
         // The refill amount is the only divisor.
-        return tfNachfüllmenge;
+        return eingabefelder_[Nachfuellmengenfeld];
     case Rechenfehler::EingabeZuGross:
     case Rechenfehler::Ueberlauf:
         break;
     }
     // A result too large comes from the sizes as a whole; the first box is
     // where the user starts checking them.
-    return tfBehälter;
+    return eingabefelder_.front();
 }
 
 void Form1::Command2_Click() {

@@ -4,6 +4,7 @@
 #ifndef Q_MOC_RUN
 
 #include "farben.h"
+#include "form1_eingaben.h"
 #include "info/form2.h"
 #include "info/form3.h"
 #include "nachfuellrechnung.h"
@@ -38,7 +39,8 @@ public:
     // The separators of the user's regional settings.
     static Zahlenformat systemZahlenformat();
 
-    // Load: show the window, reset it, zero the record, narrow layout again.
+    // Load: show the window, reset it, zero the record but its device setting
+    // (Einstellmenge), narrow layout again.
     void Form_Load();
 
     // Event handlers.
@@ -100,7 +102,7 @@ private:
     void findeErgebnisbenennungen();
     void benenneErgebnis(QLabel* ergebnis);
     void benenneErgebnisse();
-    // Reads the four checked entries into the record, in their order; the
+    // Reads the checked entries into the record, in their order; the
     // box whose number does not fit a single stops it and is returned.
     [[nodiscard]] QLineEdit* leseEingaben();
     // Calculates from the record's inputs and shows the outcome with the six
@@ -131,10 +133,8 @@ private:
     double clientBreite_ = 4650.0;
     double image1Links_ = 3360.0;
 
-    QLineEdit* tfBehälter = nullptr;
-    QLineEdit* tfNachfüllmenge = nullptr;
-    QLineEdit* tfSollkonzentration = nullptr;
-    QLineEdit* tfIstkonzentration = nullptr;
+    // The entry boxes, in the rows of the input table (form1_eingaben.h).
+    std::array<QLineEdit*, form1::AnzahlEingaben> eingabefelder_{};
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;

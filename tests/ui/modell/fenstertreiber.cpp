@@ -127,7 +127,7 @@ Meldung Fenstertreiber::hintergrund() const {
     Meldung m;
     m.clientBreite = form_->clientBreiteTwips();
     m.image1Links = form_->image1LinksTwips();
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < Eingabefelder.size(); ++i)
         m.eingaben << feld(i)->text();
     return m;
 }
@@ -175,7 +175,7 @@ QStringList Fenstertreiber::vergleiche(const Modell& m) const {
     pruefe(el("Image1")->x() == qRound(m.image1Links / 15), "Image1 x in Pixeln",
            zahl(el("Image1")->x()), zahl(qRound(m.image1Links / 15)));
 
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < Eingabefelder.size(); ++i) {
         const QLineEdit* f = feld(i);
         const Feldmodell& fm = m.felder[i];
         const QString& name = Eingabefelder[i];

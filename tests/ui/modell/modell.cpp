@@ -8,26 +8,26 @@ namespace {
 
 const QStringList& Felder = Eingabefelder;
 // The focus chain of the window, Command6 skipped while it is disabled.
-const QStringList Fokuskette = {"tfBehälter",         "tfNachfüllmenge", "tfSollkonzentration",
-                                "tfIstkonzentration", "Command1",        "Command6",
-                                "Command2",           "Command7",        "Command3",
-                                "Command5",           "Command4",        "Command8"};
+const QStringList Fokuskette =
+    Eingabefelder + QStringList{"Command1", "Command6", "Command2", "Command7",
+                                "Command3", "Command5", "Command4", "Command8"};
 // Buttons whose click would open an information window: the walk leaves them
 // alone, so no second window takes the focus.
 const QStringList Gemieden = {"Command4", "Command5"};
 
 // What the user is told, as the window must tell it.
 const QString Titel = QStringLiteral("Dosalix");
-const std::array<QString, 4> MeldungLeer = {
-    "Bitte noch das Volumen Ihres Kühlschmierstoffbehälters eingeben!",
-    "Bitte noch Ihre benötigte Nachfüllmenge eingeben!",
-    "Bitte noch Ihre benötigte Sollkonzentration eingeben!",
-    "Bitte noch Ihre gemessene Istkonzentration eingeben."};
-const std::array<QString, 4> MeldungKeineZahl = {
+const QString MeldungLeer[] = {"Bitte noch das Volumen Ihres Kühlschmierstoffbehälters eingeben!",
+                               "Bitte noch Ihre benötigte Nachfüllmenge eingeben!",
+                               "Bitte noch Ihre benötigte Sollkonzentration eingeben!",
+                               "Bitte noch Ihre gemessene Istkonzentration eingeben."};
+const QString MeldungKeineZahl[] = {
     "Bitte beim Volumen Ihres Kühlschmierstoffbehälters nur Zahlen eingeben!",
     "Bitte bei Ihre benötigte Nachfüllmenge nur Zahlen eingeben!",
     "Bitte bei Ihre benötigte Sollkonzentration nur Zahlen eingeben!",
     "Bitte bei Ihre gemessene Istkonzentration nur Zahlen eingeben!"};
+static_assert(std::size(MeldungLeer) == AnzahlEingaben &&
+              std::size(MeldungKeineZahl) == AnzahlEingaben);
 // The calculation's warnings are its own, checked word for word by its own
 // test; here they only have to be the ones the calculation gives.
 QString text(std::string_view t) {
@@ -126,7 +126,7 @@ void Modell::layout(double skalenbreite, double aussenbreite, double image1) {
 }
 
 void Modell::przLoeschen() {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < Eingabefelder.size(); ++i)
         leere(i);
     ergebnisse = false;
     eingabefehler = 0;
@@ -244,7 +244,7 @@ void Modell::klicke(const QString& knopf) {
 
 // przVollständigkeit: the first empty or non-numeric box is reported.
 void Modell::pruefe() {
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < Eingabefelder.size(); ++i) {
         const QString& text = felder[i].text;
         if (text.isEmpty()) {
             zaehle(QStringLiteral("leer"));
@@ -303,8 +303,8 @@ void Modell::berechne() {
         return;
     zaehle(QStringLiteral("berechnet in ") + vorher);
 
-    std::array<float, 4> w{};
-    for (int i = 0; i < 4; ++i) {
+    std::array<float, AnzahlEingaben> w{};
+    for (int i = 0; i < Eingabefelder.size(); ++i) {
         const auto zahl = dosalix::ZahlAusText(felder[i].text.toStdString(), DeutschesFormat);
         if (!zahl) {
             verwirf(dosalix::Rechenfehler::EingabeZuGross, i);

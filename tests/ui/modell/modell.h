@@ -48,7 +48,7 @@ struct Abdeckung {
 
 class Modell : public Bediener {
 public:
-    std::array<Feldmodell, 4> felder;
+    std::array<Feldmodell, AnzahlEingaben> felder;
     float berechnet = 0;
     float eingabefehler = 0;
     float beendenantwort = 0;

@@ -73,12 +73,12 @@ public:
             {inFeld ? 4 : 1, [&] { return Aktion{Art::Ruecktaste}; }},
             {m.berechnet == 1 ? 10 : 2,
              [&] {
-                 const int i = bis(4);
+                 const int i = bis(int(Eingabefelder.size()));
                  return Aktion{Art::Korrektur, wort(i), i};
              }},
             {m.berechnet == 1 && !inFeld ? 12 : 6,
              [&] {
-                 return Aktion{Art::KlickFeld, {}, bis(4)};
+                 return Aktion{Art::KlickFeld, {}, bis(int(Eingabefelder.size()))};
              }},
             {inFeld                  ? (leer ? 4 : 16)
              : m.fokus == "Command6" ? 5
