@@ -7,7 +7,7 @@ set -euo pipefail
 
 PACKAGES=(
   # build
-  cmake g++ make qt6-base-dev libgl-dev
+  cmake g++ make qt6-base-dev libgl-dev python3-fonttools
   # built into the program: the Tahoma-compatible face and Qt's German texts;
   # a fallback sans face
   fonts-wine qt6-translations-l10n fonts-dejavu-core fontconfig
@@ -43,7 +43,7 @@ WINDOWS_PACKAGES=(
   # installer test with msiinfo) and portable archive
   nsis wixl msitools zip
   # Qt's German texts and the Tahoma face, compiled into the program
-  qt6-translations-l10n fonts-wine
+  qt6-translations-l10n fonts-wine python3-fonttools
   # running and testing the Windows build: Wine on a virtual display with a
   # window manager; printing through Wine's spooler to the CUPS PDF printer
   wine wine64 xvfb xauth x11-utils xdotool openbox
