@@ -56,15 +56,14 @@ WINDOWS_PACKAGES=(
   # installer, Windows Installer package (made with wixl, read back in the
   # installer test with msiinfo) and portable archive
   nsis wixl msitools zip
-  # Qt's German texts and the Tahoma face, compiled into the program
-  qt6-translations-l10n fonts-wine
+  # Qt's German texts and the Tahoma face, compiled into the program (the
+  # face renamed with fontTools when it is built, as for the probes of
+  # scripts/windows-proben.sh)
+  qt6-translations-l10n fonts-wine python3-fonttools
   # running and testing the Windows build: Wine on a virtual display with a
   # window manager; printing through Wine's spooler to the CUPS PDF printer
   wine wine64 xvfb xauth x11-utils xdotool openbox
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
-  # the probes of scripts/windows-proben.sh: the built-in face under its own
-  # family name, written with fontTools
-  python3-fonttools
 )
 
 [ $# -gt 0 ] || set -- programm

@@ -23,20 +23,10 @@ if [ -z "${DOSALIX_PROBEN_ANZEIGE:-}" ]; then
     -ldwrite -lgdi32
   x86_64-w64-mingw32-g++-posix -O1 -static tools/dwrite-versatz.cpp \
     -o "$aus/dwrite-versatz.exe" -ldwrite
-  # The built-in face as the program loads it: Wine's Tahoma with the family
-  # name "Dosalix Tahoma" in its naming table (ui/erscheinungsbild.cpp).
-  /usr/bin/python3 - /usr/share/wine/fonts/tahoma.ttf "$aus/dosalix-tahoma.ttf" <<'EOF'
-import sys
-from fontTools.ttLib import TTFont
-
-schrift = TTFont(sys.argv[1])
-for eintrag in schrift["name"].names:
-    if eintrag.nameID in (1, 3, 4, 16):
-        eintrag.string = "Dosalix Tahoma"
-    elif eintrag.nameID == 6:
-        eintrag.string = "DosalixTahoma"
-schrift.save(sys.argv[2])
-EOF
+  # The built-in face as the program loads it: Wine's Tahoma under the family
+  # name "Dosalix Tahoma", written by the build's own step.
+  /usr/bin/python3 tools/familienname.py /usr/share/wine/fonts/tahoma.ttf "Dosalix Tahoma" \
+    "$aus/dosalix-tahoma.ttf"
   exec env DOSALIX_PROBEN_ANZEIGE=1 bash scripts/mit-xvfb.sh bash "$0" "$aus"
 fi
 

@@ -12,7 +12,6 @@
 #include <QResource>
 #include <QTextLayout>
 #include <QTranslator>
-#include <QtEndian>
 
 namespace dosalix::ui {
 
@@ -101,137 +100,21 @@ private:
     }
 };
 
-// The built-in face's own family name.
-const QString Familie = QStringLiteral("Dosalix Tahoma");
-
-quint32 lies32(const QByteArray& d, qsizetype stelle) {
-    return qFromBigEndian<quint32>(d.constData() + stelle);
-}
-quint16 lies16(const QByteArray& d, qsizetype stelle) {
-    return qFromBigEndian<quint16>(d.constData() + stelle);
-}
-void schreibe32(QByteArray& d, qsizetype stelle, quint32 wert) {
-    qToBigEndian(wert, d.data() + stelle);
-}
-void haenge16an(QByteArray& d, quint16 wert) {
-    char puffer[2];
-    qToBigEndian(wert, puffer);
-    d.append(puffer, 2);
-}
-
-// The checksum of a TrueType table: the sum of its big-endian 32-bit words,
-// the last one filled up with zeros. Summed in place: the whole file is summed
-// at every start.
-quint32 pruefsumme(const QByteArray& d, qsizetype anfang, qsizetype laenge) {
-    quint32 summe = 0;
-    const qsizetype ganze = anfang + laenge / 4 * 4;
-    for (qsizetype i = anfang; i < ganze; i += 4)
-        summe += lies32(d, i);
-    char letztes[4] = {};
-    for (qsizetype i = ganze; i < anfang + laenge; ++i)
-        letztes[i - ganze] = d[i];
-    return summe + qFromBigEndian<quint32>(letztes);
-}
-
 } // namespace
-
-// A new naming table ("name") is put at the end of the file; its directory
-// entry and the file's checksum are adjusted.
-QByteArray mitFamilienname(const QByteArray& schrift, const QString& familie) {
-    if (schrift.size() < 12)
-        return schrift;
-    const int tabellen = lies16(schrift, 4);
-    qsizetype eintragName = -1, eintragKopf = -1;
-    for (int i = 0; i < tabellen; ++i) {
-        const qsizetype eintrag = 12 + 16 * i;
-        if (eintrag + 16 > schrift.size())
-            return schrift;
-        const QByteArray kennung = schrift.mid(eintrag, 4);
-        if (kennung == "name")
-            eintragName = eintrag;
-        else if (kennung == "head")
-            eintragKopf = eintrag;
-    }
-    if (eintragName < 0 || eintragKopf < 0)
-        return schrift;
-    const qsizetype alt = lies32(schrift, eintragName + 8);
-    const qsizetype altLaenge = lies32(schrift, eintragName + 12);
-    if (alt + altLaenge > schrift.size() || altLaenge < 6)
-        return schrift;
-    const QByteArray name = schrift.mid(alt, altLaenge);
-    const int anzahl = lies16(name, 2);
-    const qsizetype texte = lies16(name, 4);
-    if (6 + 12 * anzahl > name.size())
-        return schrift;
-
-    QString postscript = familie;
-    postscript.remove(QLatin1Char(' '));
-    QByteArray eintraege, speicher;
-    for (int i = 0; i < anzahl; ++i) {
-        const qsizetype r = 6 + 12 * i;
-        const quint16 plattform = lies16(name, r), kodierung = lies16(name, r + 2),
-                      sprache = lies16(name, r + 4), nummer = lies16(name, r + 6);
-        QByteArray text = name.mid(texte + lies16(name, r + 10), lies16(name, r + 8));
-        QString neu;
-        if (nummer == 1 || nummer == 3 || nummer == 4 || nummer == 16)
-            neu = familie;
-        else if (nummer == 6)
-            neu = postscript;
-        if (!neu.isEmpty()) {
-            if (plattform == 3 || plattform == 0) { // UTF-16, big-endian
-                text.clear();
-                for (const QChar c : neu)
-                    haenge16an(text, c.unicode());
-            } else {
-                text = neu.toLatin1();
-            }
-        }
-        for (const quint16 feld : {plattform, kodierung, sprache, nummer, quint16(text.size()),
-                                   quint16(speicher.size())})
-            haenge16an(eintraege, feld);
-        speicher.append(text);
-    }
-    QByteArray neueTabelle;
-    haenge16an(neueTabelle, 0);
-    haenge16an(neueTabelle, quint16(anzahl));
-    haenge16an(neueTabelle, quint16(6 + eintraege.size()));
-    neueTabelle.append(eintraege).append(speicher);
-
-    // Built in one allocation: the face is copied once.
-    const auto auffuellen = [](qsizetype n) { return (4 - n % 4) % 4; };
-    const qsizetype stelle = schrift.size() + auffuellen(schrift.size());
-    QByteArray ergebnis;
-    ergebnis.reserve(stelle + neueTabelle.size() + auffuellen(neueTabelle.size()));
-    ergebnis.append(schrift);
-    ergebnis.append(stelle - schrift.size(), '\0');
-    ergebnis.append(neueTabelle);
-    ergebnis.append(auffuellen(neueTabelle.size()), '\0');
-    schreibe32(ergebnis, eintragName + 4, pruefsumme(ergebnis, stelle, neueTabelle.size()));
-    schreibe32(ergebnis, eintragName + 8, quint32(stelle));
-    schreibe32(ergebnis, eintragName + 12, quint32(neueTabelle.size()));
-    // The whole file sums to 0xB1B0AFBA with head's checkSumAdjustment.
-    const qsizetype kopf = lies32(ergebnis, eintragKopf + 8);
-    if (kopf + 12 > ergebnis.size())
-        return schrift;
-    schreibe32(ergebnis, kopf + 8, 0);
-    schreibe32(ergebnis, kopf + 8, 0xB1B0AFBAu - pruefsumme(ergebnis, 0, ergebnis.size()));
-    return ergebnis;
-}
 
 QString schriftfamilie() {
     // Only the regular face: Debian's bold Tahoma carries the regular outlines
     // on wider advances, while the bold Qt derives from the regular face reads
-    // as bold. Loaded under a family name of its own, so that no Tahoma of the
-    // system (Microsoft's, Wine's with that bold face) is ever taken for a
-    // style the built-in face lacks: bold is always derived from it.
+    // as bold. The face is built into the program under a family name of its
+    // own, so that no Tahoma of the system (Microsoft's, Wine's with that bold
+    // face) is ever taken for a style the built-in face lacks: bold is always
+    // derived from it.
     static const QString familie = [] {
         // Stored uncompressed, so this reads it in place, without a copy.
         const QByteArray gespeichert =
             QResource(QStringLiteral(":/schrift/tahoma.ttf")).uncompressedData();
         const int tahoma =
-            gespeichert.isEmpty()
-                ? -1
-                : QFontDatabase::addApplicationFontFromData(mitFamilienname(gespeichert, Familie));
+            gespeichert.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(gespeichert);
         const QStringList familien = QFontDatabase::applicationFontFamilies(tahoma);
         return familien.isEmpty() ? QStringLiteral("DejaVu Sans") : familien.first();
     }();

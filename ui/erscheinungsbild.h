@@ -4,7 +4,6 @@
 // German, the built-in Tahoma, the windows' designed colours, bold captions
 // at every size.
 
-#include <QByteArray>
 #include <QFont>
 #include <QPalette>
 #include <QString>
@@ -18,14 +17,8 @@ namespace dosalix::ui {
 // into the program.
 void ladeQtUebersetzung();
 
-// The family of the built-in Tahoma (loaded on first use).
+// The family of the built-in Tahoma, "Dosalix Tahoma" (loaded on first use).
 QString schriftfamilie();
-
-// A TrueType font under another family name: its naming table says `familie`
-// for the family, full and unique names (the PostScript name without blanks),
-// with valid checksums; outlines, metrics and hinting stay. A font that cannot
-// be read comes back unchanged.
-QByteArray mitFamilienname(const QByteArray& schrift, const QString& familie);
 
 // The windows' face at 8.25 points: the application font, and the message
 // boxes' font even where a desktop theme sets the application font later.

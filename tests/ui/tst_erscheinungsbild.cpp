@@ -277,71 +277,56 @@ private slots:
 
     // ---- Fonts -----------------------------------------------------------
 
-    // The built-in face under a family name of its own is a valid TrueType
-    // file: every table's checksum in the directory is right (head's counted
-    // without its checksum adjustment), the whole file sums to the magic
-    // number, FreeType reads the new name, and the glyphs are the same.
-    void renamedFaceIsValid_data() {
-        QTest::addColumn<QString>("familie");
-        QTest::newRow("eigener Name") << QStringLiteral("Dosalix Tahoma");
-        QTest::newRow("ein Buchstabe") << QStringLiteral("X");
-        QTest::newRow("lang, ungerade") << QStringLiteral("Werkstatt Schrift fuer Kuehlmittel");
-    }
-    void renamedFaceIsValid() {
-        QFETCH(QString, familie);
-        const QByteArray original =
+    // The face built into the program is a valid TrueType file: every table's
+    // checksum in the directory is right (head's counted without its checksum
+    // adjustment), the whole file sums to the magic number, the font engine
+    // reads its own family name, and glyphs, advances and outlines are those of
+    // the face it was made from (compiled into this test beside it).
+    void builtInFaceIsValid() {
+        const QByteArray eingebaut =
             QResource(QStringLiteral(":/schrift/tahoma.ttf")).uncompressedData();
+        const QByteArray original =
+            QResource(QStringLiteral(":/original/tahoma.ttf")).uncompressedData();
+        QVERIFY(eingebaut.size() > 12);
         QVERIFY(original.size() > 12);
-        const QByteArray neu = dosalix::ui::mitFamilienname(original, familie);
-        QVERIFY(neu != original);
-        QCOMPARE(neu.size() % 4, 0);
+        QVERIFY(eingebaut != original);
+        QCOMPARE(eingebaut.size() % 4, 0);
 
         const auto wort = [&](qsizetype stelle) {
-            return qFromBigEndian<quint32>(neu.constData() + stelle);
+            return qFromBigEndian<quint32>(eingebaut.constData() + stelle);
         };
         const auto summe = [&](qsizetype anfang, qsizetype laenge, qsizetype ohne) {
             quint32 s = 0;
             for (qsizetype i = anfang; i < anfang + laenge; ++i)
                 if (i < ohne || i >= ohne + 4)
-                    s += quint32(quint8(neu[i])) << (24 - 8 * ((i - anfang) % 4));
+                    s += quint32(quint8(eingebaut[i])) << (24 - 8 * ((i - anfang) % 4));
             return s;
         };
-        const int tabellen = qFromBigEndian<quint16>(neu.constData() + 4);
+        const int tabellen = qFromBigEndian<quint16>(eingebaut.constData() + 4);
         bool nameGeprueft = false;
         for (int t = 0; t < tabellen; ++t) {
             const qsizetype eintrag = 12 + 16 * t;
-            const QByteArray kennung = neu.mid(eintrag, 4);
+            const QByteArray kennung = eingebaut.mid(eintrag, 4);
             const qsizetype stelle = wort(eintrag + 8), laenge = wort(eintrag + 12);
-            QVERIFY2(stelle + laenge <= neu.size(), kennung.constData());
+            QVERIFY2(stelle + laenge <= eingebaut.size(), kennung.constData());
             const qsizetype ohne = kennung == "head" ? stelle + 8 : -8;
             QVERIFY2(summe(stelle, laenge, ohne) == wort(eintrag + 4), kennung.constData());
             nameGeprueft |= kennung == "name";
         }
         QVERIFY(nameGeprueft);
-        QCOMPARE(summe(0, neu.size(), -8), 0xB1B0AFBAu);
+        QCOMPARE(summe(0, eingebaut.size(), -8), 0xB1B0AFBAu);
 
-        const QRawFont vorher(original, 11), nachher(neu, 11);
+        const QRawFont vorher(original, 11), nachher(eingebaut, 11);
         QVERIFY(nachher.isValid());
-        QCOMPARE(nachher.familyName(), familie);
+        QCOMPARE(nachher.familyName(), QStringLiteral("Dosalix Tahoma"));
+        QCOMPARE(nachher.styleName(), vorher.styleName());
+        QCOMPARE(nachher.weight(), vorher.weight());
         const QString probe = QStringLiteral("Dosalix Kühlschmierstoff 12,5 %");
         const auto glyphen = vorher.glyphIndexesForString(probe);
         QCOMPARE(nachher.glyphIndexesForString(probe), glyphen);
         QCOMPARE(nachher.advancesForGlyphIndexes(glyphen), vorher.advancesForGlyphIndexes(glyphen));
         for (const quint32 g : glyphen)
             QCOMPARE(nachher.pathForGlyph(g), vorher.pathForGlyph(g));
-    }
-
-    // What is not a TrueType file comes back as it was.
-    void unreadableFontStaysAsItIs_data() {
-        QTest::addColumn<QByteArray>("schrift");
-        QTest::newRow("leer") << QByteArray();
-        QTest::newRow("zu kurz") << QByteArray("\0\1\0\0\0\1", 6);
-        QTest::newRow("Verzeichnis zu lang") << QByteArray("\0\1\0\0\0\x50\0\0\0\0\0\0name", 16);
-        QTest::newRow("ohne name") << QByteArray(12 + 16, '\0');
-    }
-    void unreadableFontStaysAsItIs() {
-        QFETCH(QByteArray, schrift);
-        QCOMPARE(dosalix::ui::mitFamilienname(schrift, QStringLiteral("Dosalix Tahoma")), schrift);
     }
 
     // The windows use the Tahoma built into the program, whatever the system
