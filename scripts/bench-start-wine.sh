@@ -10,7 +10,7 @@
 #
 # Wine's process start is part of every run and dominates both figures, as the
 # loader does on Windows; the ratio is what Dosalix adds to it.
-set -euo pipefail
+source "$(dirname "$0")/lib/fehler.sh"
 cd "$(dirname "$0")/.."
 root=$PWD
 laeufe=${1:-9}

@@ -18,7 +18,7 @@
 # to the time. A third run with --phasen reports the milliseconds since main
 # began at each phase; what is left of the time to the first frame is spent
 # before main (starting the process, loading the shared libraries).
-set -euo pipefail
+source "$(dirname "$0")/lib/fehler.sh"
 cd "$(dirname "$0")/.."
 laeufe=${1:-15}
 aus=build-bench

@@ -3,7 +3,7 @@
 # One list for both README commands; only missing packages are installed.
 # `deps.sh windows` installs the packages for the Windows build, its installer
 # and its tests under Wine instead. Runs as root, or as a user who may use sudo.
-set -euo pipefail
+source "$(dirname "$0")/lib/fehler.sh"
 
 PACKAGES=(
   # build
@@ -103,7 +103,7 @@ fi
 
 # The regional settings Dosalix is made for, and English for comparison.
 need_locale=
-for l in de_DE.utf8 en_US.utf8; do locale -a 2>/dev/null | grep -qx "$l" || need_locale=1; done
+for l in de_DE.utf8 en_US.utf8; do grep -qx "$l" <<<"$(locale -a 2>/dev/null)" || need_locale=1; done
 if [ -n "$need_locale" ]; then
   echo "Regionaleinstellungen: de_DE.UTF-8 und en_US.UTF-8 werden erzeugt"
   for l in "de_DE.UTF-8 UTF-8" "en_US.UTF-8 UTF-8"; do
@@ -112,6 +112,6 @@ if [ -n "$need_locale" ]; then
   done
   "${als_root[@]}" locale-gen >/dev/null
   for l in de_DE.utf8 en_US.utf8; do
-    locale -a 2>/dev/null | grep -qx "$l" || { echo "deps.sh: $l fehlt nach locale-gen" >&2; exit 1; }
+    grep -qx "$l" <<<"$(locale -a 2>/dev/null)" || { echo "deps.sh: $l fehlt nach locale-gen" >&2; exit 1; }
   done
 fi

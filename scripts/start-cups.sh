@@ -6,7 +6,7 @@
 #
 # cups-pdf writes to the "Out" directory of /etc/cups/cups-pdf.conf, on
 # Debian ${HOME}/PDF of the printing user (root: /root/PDF).
-set -euo pipefail
+source "$(dirname "$0")/lib/fehler.sh"
 
 if [ "$(id -u)" -ne 0 ]; then
   exec sudo -- "$0" "$@"
@@ -43,8 +43,9 @@ if ! laeuft; then
 fi
 
 if ! lpstat -p PDF >/dev/null 2>&1; then
-  # The model name of the cups-pdf PPD as this CUPS lists it.
-  modell=$(lpinfo -m 2>/dev/null | awk 'tolower($0) ~ /cups-pdf_opt\.ppd/ {print $1; exit}')
+  # The model name of the cups-pdf PPD as this CUPS lists it (awk reads to the
+  # end, see lib/fehler.sh).
+  modell=$(lpinfo -m 2>/dev/null | awk 'tolower($0) ~ /cups-pdf_opt\.ppd/ && m == "" { m = $1 } END { print m }')
   if [ -n "$modell" ]; then
     lpadmin -p PDF -E -v cups-pdf:/ -m "$modell"
   else

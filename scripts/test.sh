@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test of Dosalix.
-set -euo pipefail
+source "$(dirname "$0")/lib/fehler.sh"
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 # The printing tests print for real on a CUPS server with the PDF printer.

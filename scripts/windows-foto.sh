@@ -8,7 +8,7 @@
 #   windows-foto.sh [WINDOWS-BUILD] [LINUX-BUILD] [PICTURE]
 #
 # Defaults: build-windows (scripts/windows.sh), build, docs/hauptfenster-windows.png.
-set -euo pipefail
+source "$(dirname "$0")/lib/fehler.sh"
 cd "$(dirname "$0")/.."
 windows=$(realpath "${1:-build-windows}")
 linux=$(realpath "${2:-build}")
@@ -44,7 +44,7 @@ warte 30 "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 wine "$windows/Dosalix/dosalix.exe" >/dev/null 2>&1 &
 suche="xdotool search --onlyvisible --name '^$titel\$'"
 warte 60 "$suche >/dev/null 2>&1" || { echo "windows-foto: kein Hauptfenster" >&2; exit 1; }
-id=$(eval "$suche" | head -n1)
+id=$(eval "$suche" | sed -n 1p)
 # The window takes its start-up width a moment after it appears.
 warte 20 "xwininfo -id $id | grep -q 'Width: 313\$'" ||
   { echo "windows-foto: das Hauptfenster nimmt seine Breite nicht an" >&2; exit 1; }

@@ -9,7 +9,7 @@
 #   3. the installer: silent install, start from the Start menu, main window,
 #      silent uninstall (tests/windows/installer.sh on a virtual X display).
 # Usage: scripts/windows-test.sh [folder, default build-windows]
-set -euo pipefail
+source "$(dirname "$0")/lib/fehler.sh"
 cd "$(dirname "$0")/.."
 root=$PWD
 dir=${1:-build-windows}

@@ -7,7 +7,7 @@
 #   <folder>/dosalix-<version>-setup.exe       the installer (silent with /S)
 #   <folder>/dosalix-<version>.msi             the same for Windows Installer
 # Usage: scripts/windows.sh [folder, default build-windows] [cmake options...]
-set -euo pipefail
+source "$(dirname "$0")/lib/fehler.sh"
 cd "$(dirname "$0")/.."
 root=$PWD
 dir=${1:-build-windows}

@@ -5,7 +5,7 @@
 # installed tree with appstreamcli (appstream), the icons by their sizes.
 #
 #   installation.sh CMAKE BUILD-DIR ID
-set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/fehler.sh"
 cmake=$1 build=$2 id=$3
 
 root=$(mktemp -d)

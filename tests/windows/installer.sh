@@ -18,7 +18,7 @@
 # scripts/mit-xvfb.sh (the program's window needs an X display).
 #
 #   installer.sh SETUP.EXE PREFIX      (the .msi is found beside SETUP.EXE)
-set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/fehler.sh"
 setup=$1
 msi=${setup%-setup.exe}.msi
 export WINEPREFIX=$2
@@ -80,7 +80,8 @@ dateien() { (cd "$programm" && find . -type f -printf '%p %i\n' | LC_ALL=C sort)
 kopie_fertig() {
   local pid
   for pid in $(pgrep -f '\\~nsu[^\\]*\.tmp\\Un[^\\]*\.exe'); do
-    { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 1
+    grep -qxF "WINEPREFIX=$WINEPREFIX" <<<"$({ tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null)" &&
+      return 1
   done
   return 0
 }
@@ -89,7 +90,7 @@ timeout 120 wine "$setup" /S || fehler "setup.exe /S ist gescheitert"
 [ -f "$programm/dosalix.exe" ] || fehler "kein dosalix.exe in Program Files"
 [ -f "$programm/platforms/qwindows.dll" ] || fehler "kein Plattform-Plugin"
 [ -f "$verknuepfung" ] || fehler "kein Eintrag im Startmenü"
-regwert "$schluessel" UninstallString | grep -qi 'uninstall.exe' ||
+grep -qi 'uninstall.exe' <<<"$(regwert "$schluessel" UninstallString)" ||
   fehler "kein Deinstallationseintrag in der Registry"
 version=$(regwert "$schluessel" DisplayVersion)
 # The registered silent uninstall: waits, and hands back the exit code.
@@ -99,7 +100,7 @@ leise=$(regwert "$schluessel" QuietUninstallString)
 schritt "installed silently"
 
 timeout 60 wine start /unix "$verknuepfung" || fehler "Start über das Startmenü"
-fenster() { xdotool search --onlyvisible --name "^$titel\$" 2>/dev/null | head -n1 || true; }
+fenster() { xdotool search --onlyvisible --name "^$titel\$" 2>/dev/null | sed -n 1p || true; }
 # The conditions are functions: warte evaluates them anew on every poll.
 fenster_da() { test -n "$(fenster)"; }
 warte 60 fenster_da || fehler "kein Hauptfenster \"$titel\" nach 60 s"
@@ -186,7 +187,7 @@ for f in dosalix.exe qt.conf platforms/qwindows.dll styles/qwindowsvistastyle.dl
 done
 # Windows puts a per-machine package's entry into the Start menu of all users;
 # Wine's Windows Installer into the installing user's.
-msi_verknuepfung() { find "$c/ProgramData" "$c/users" -path '*Start Menu/Programs/Dosalix.lnk' 2>/dev/null | head -n1; }
+msi_verknuepfung() { find "$c/ProgramData" "$c/users" -path '*Start Menu/Programs/Dosalix.lnk' 2>/dev/null | sed -n 1p; }
 [ -n "$(msi_verknuepfung)" ] || fehler "kein Startmenü-Eintrag nach msiexec /i"
 [ "$(regwert "$msi_schluessel" DisplayName)" = Dosalix ] || fehler "kein Deinstallationseintrag $produkt nach msiexec /i"
 timeout 60 wine start /unix "$(msi_verknuepfung)" || fehler "Start über den Startmenü-Eintrag des Pakets"

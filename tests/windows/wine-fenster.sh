@@ -12,7 +12,7 @@
 # EMULATOR is the build's wine-test.sh (the DLL search path, QT_* variables
 # handed on). DOSALIX_PDF_AUSGABE tells a printing test where cups-pdf writes
 # this user's files, as a Windows path.
-set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/fehler.sh"
 hier=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${DOSALIX_WINE_FENSTER_ANZEIGE:-}" ]; then
   # At 200 % the main window is 626 x 1158 pixels with its frame around it.
