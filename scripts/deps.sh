@@ -48,6 +48,8 @@ WINDOWS_PACKAGES=(
   # window manager; printing through Wine's spooler to the CUPS PDF printer
   wine wine64 xvfb xauth x11-utils xdotool openbox
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+  # Wine with German regional settings, as on a workshop PC
+  locales
 )
 
 if [ "${1:-}" = windows ]; then
@@ -99,9 +101,8 @@ else
   echo "Pakete: alle vorhanden"
 fi
 
-[ "${1:-}" = windows ] && exit 0
-
-# The regional settings Dosalix is made for, and English for comparison.
+# The regional settings Dosalix is made for (under Wine too), and English for
+# comparison.
 need_locale=
 for l in de_DE.utf8 en_US.utf8; do grep -qx "$l" <<<"$(locale -a 2>/dev/null)" || need_locale=1; done
 if [ -n "$need_locale" ]; then

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows installer and the Windows Installer package under Wine, as on a
-# workshop PC, in a fresh Wine prefix:
+# workshop PC, in a fresh Wine prefix (scripts/lib/wine.sh):
 #   - setup.exe /S installs (program folder, Start-menu entry, uninstaller's
 #     registry entry); Dosalix starts from the Start menu and its main window
 #     appears with its title and designed client size (4695 x 8685 twips,
@@ -19,10 +19,9 @@
 #
 #   installer.sh SETUP.EXE PREFIX      (the .msi is found beside SETUP.EXE)
 source "$(dirname "$0")/../../scripts/lib/fehler.sh"
+source "$(dirname "$0")/../../scripts/lib/wine.sh"
 setup=$1
 msi=${setup%-setup.exe}.msi
-export WINEPREFIX=$2
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 titel='Dosalix  V 2013/1'
 groesse=313x579
 # Exit code of setup and uninstaller when Dosalix runs (nothing changed).
@@ -40,17 +39,11 @@ warte() {
   done
   return 1
 }
-trap 'timeout 30 wineserver -k 2>/dev/null || true' EXIT
+trap wine_beenden EXIT
 
 start=$SECONDS
-rm -rf "$WINEPREFIX"
-mkdir -p "$WINEPREFIX"
-# A persistent server, and Wine's helper processes started here with no output
-# pipe of a later command to hold open.
-wineserver -p
-timeout 300 wineboot --init >/dev/null 2>&1 || fehler "wineboot"
-# Wine looks for its fonts in the prefix.
-cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+# Printing is not tested here: Dosalix finds no printer.
+wine_einrichten "$2" --neu --ohne-drucker
 schritt "new prefix"
 
 c=$WINEPREFIX/drive_c
