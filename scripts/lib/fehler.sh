@@ -9,12 +9,14 @@
 # that failed, its file and line, the functions it was called through and its
 # exit code go to standard error, e.g.
 #
-#   FEHLER: installer.sh, Zeile 118: »find . -printf '%i %C@ %s %p\n'« endet mit 1
-#     in abbild, aufgerufen in installer.sh, Zeile 120
+#   FEHLER: wine.sh, Zeile 97: »cp /usr/share/wine/fonts/*.ttf …« endet mit 1
+#     in wine_einrichten, aufgerufen in wine-fenster.sh, Zeile 41
 #
-# A command substitution that fails reports twice: the command inside, then
-# the line that used it. Exit codes 124 (timeout's limit), 141 (SIGPIPE: the
-# reader of a pipe ended before the writer) and 143 (SIGTERM) are named.
+# A subshell or command substitution that fails is named where it ends the
+# script, by the line that used it: inside one the trap cannot tell whether
+# its caller will test the exit code (fenster_da() { test -n "$(fenster)"; })
+# and stays silent. Exit codes 124 (timeout's limit), 141 (SIGPIPE: the reader
+# of a pipe ended before the writer) and 143 (SIGTERM) are named.
 #
 # Under pipefail a reader that ends before its input does (head, grep -q,
 # awk's exit) ends the writer with SIGPIPE, and the pipeline fails, now and
@@ -25,6 +27,7 @@ shopt -s inherit_errexit
 
 _fehler_melden() {
   local status=$1 zeile=$2 befehl=$3 pipe=$4 i grund=
+  [ "$BASH_SUBSHELL" = 0 ] || return 0
   case " $pipe " in
     *" 141 "*) grund=" (SIGPIPE: der Leser der Pipe hat vor dem Schreiber geendet)" ;;
   esac
