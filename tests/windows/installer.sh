@@ -67,17 +67,23 @@ schluessel_weg() { ! timeout 60 wine reg query "$1" >/dev/null 2>&1; }
 # size: any write, replacement, move or removal changes it.
 abbild() { (cd "$programm" && find . -printf '%i %C@ %s %p\n' | sort -k4); }
 dateien() { (cd "$programm" && find . -type f -printf '%p %i\n' | LC_ALL=C sort); }
+# Whether a Windows process of this prefix runs whose command line matches
+# the extended regular expression $1.
+laeuft() {
+  local pid
+  for pid in $(pgrep -if "$1"); do
+    grep -qxF "WINEPREFIX=$WINEPREFIX" <<<"$({ tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null)" &&
+      return 0
+  done
+  return 1
+}
 # The uninstaller that is started the usual way hands over to a copy of
 # itself in the temporary folder ("~nsu*.tmp\Un*.exe") and ends at once. The
-# copy is done when no such process of this prefix is left.
-kopie_fertig() {
-  local pid
-  for pid in $(pgrep -f '\\~nsu[^\\]*\.tmp\\Un[^\\]*\.exe'); do
-    grep -qxF "WINEPREFIX=$WINEPREFIX" <<<"$({ tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null)" &&
-      return 1
-  done
-  return 0
-}
+# copy is done when no such process is left.
+kopie_fertig() { ! laeuft '\\~nsu[^\\]*\.tmp\\Un[^\\]*\.exe'; }
+# Dosalix has ended once its process has, a moment after its window went: till
+# then it holds its mark and its files.
+beendet() { ! laeuft '^[A-Za-z]:\\.*\\dosalix\.exe'; }
 
 timeout 120 wine "$setup" /S || fehler "setup.exe /S ist gescheitert"
 [ -f "$programm/dosalix.exe" ] || fehler "kein dosalix.exe in Program Files"
@@ -108,7 +114,8 @@ schritt "main window \"$titel\" $groesse"
 
 # While Dosalix runs. A changed registry value shows whether setup wrote the
 # registry: it must stay as it is.
-timeout 60 wine reg add "$schluessel" /v DisplayVersion /d vorher /f >/dev/null 2>&1
+ausgabe=$(timeout 60 wine reg add "$schluessel" /v DisplayVersion /d vorher /f 2>&1) ||
+  fehler "wine reg add endet mit $?: $ausgabe"
 vorher=$(abbild)
 vorher_dateien=$(dateien)
 unveraendert() {
@@ -130,8 +137,7 @@ fenster_da || fehler "Dosalix läuft nach den Versuchen nicht mehr"
 schritt "running Dosalix: update and uninstall end with $in_benutzung, nothing changed"
 
 timeout 30 wine taskkill /im dosalix.exe >/dev/null 2>&1 || true
-fenster_weg() { test -z "$(fenster)"; }
-warte 30 fenster_weg || fehler "das Programm endet nicht"
+warte 30 beendet || fehler "das Programm endet nicht"
 schritt "program ended"
 
 timeout 120 wine "$setup" /S || fehler "das Update ist gescheitert"
@@ -186,7 +192,7 @@ msi_verknuepfung() { find "$c/ProgramData" "$c/users" -path '*Start Menu/Program
 timeout 60 wine start /unix "$(msi_verknuepfung)" || fehler "Start über den Startmenü-Eintrag des Pakets"
 warte 60 fenster_da || fehler "kein Hauptfenster nach der Installation mit msiexec"
 timeout 30 wine taskkill /im dosalix.exe >/dev/null 2>&1 || true
-warte 30 fenster_weg || fehler "das Programm endet nicht"
+warte 30 beendet || fehler "das Programm endet nicht"
 schritt "installed with msiexec /i /qn, started from its Start-menu entry"
 
 timeout 300 wine msiexec /x "$(winepath -w "$msi")" /qn || fehler "msiexec /x /qn ist gescheitert"
