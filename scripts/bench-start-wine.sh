@@ -60,7 +60,7 @@ cmake --build "$aus" --parallel "${DOSALIX_JOBS:-$(nproc)}" --target bench_start
 wine_pfad "$qt"
 protokoll=$(mktemp)
 trap 'rm -f "$protokoll"' EXIT
-DOSALIX_BENCH_ANZEIGE=1 bash scripts/mit-xvfb.sh bash "$0" "$laeufe" >"$protokoll"
+DOSALIX_BENCH_ANZEIGE=1 bash scripts/mit-xvfb.sh bash "$root/scripts/bench-start-wine.sh" "$laeufe" >"$protokoll"
 
 wert() { awk -v p="$1" '$1 == p { print $2 }' "$protokoll" | "$2"; }
 zd=$(wert bench_start median)

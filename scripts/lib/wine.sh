@@ -70,8 +70,11 @@ wine_einrichten() {
     esac
     shift
   done
-  # A German workshop PC: Wine takes its regional settings from the locale.
-  export LC_ALL=de_DE.UTF-8
+  # A German workshop PC: Wine takes its regional settings and language from
+  # LC_MESSAGES. Only from that: the scripts' own tools (awk, sort, printf)
+  # keep writing and reading numbers with a decimal point.
+  unset LC_ALL
+  export LC_MESSAGES=de_DE.UTF-8
   # Wine hands the machine's CUPS printers to Windows' spooler and keeps them
   # in the prefix: a prefix is made with or without them.
   if [ $drucker = 1 ]; then unset CUPS_SERVER; else export CUPS_SERVER=/nonexistent/cups.sock; fi

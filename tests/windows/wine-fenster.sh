@@ -62,8 +62,7 @@ export DOSALIX_PDF_AUSGABE="Z:$ausgabe"
       code=0
       case ${teile[0]:-} in
         pdftoppm | pdfimages)
-          # Their output as the tests read it, whatever Wine's regional settings.
-          LC_ALL=C.UTF-8 timeout 60 "/usr/bin/${teile[0]}" "${teile[@]:1}" >"$stamm.ausgabe" 2>/dev/null ||
+          timeout 60 "/usr/bin/${teile[0]}" "${teile[@]:1}" >"$stamm.ausgabe" 2>/dev/null ||
             code=$?
           ;;
         *) code=127 ;;
