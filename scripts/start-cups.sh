@@ -27,7 +27,7 @@ done
 # known without a password (and never to another server on localhost:631).
 export CUPS_SERVER=/run/cups/cups.sock
 
-laeuft() { lpstat -r 2>/dev/null | grep -q 'scheduler is running'; }
+laeuft() { grep -q 'scheduler is running' <<<"$(lpstat -r 2>/dev/null)"; }
 
 if ! laeuft; then
   mkdir -p /run/cups
@@ -57,7 +57,7 @@ cupsaccept PDF
 lpadmin -d PDF
 lpoptions -d PDF >/dev/null
 
-lpstat -d | grep -q ': PDF$' || {
+grep -q ': PDF$' <<<"$(lpstat -d)" || {
   echo "start-cups: PDF ist nicht der Standarddrucker" >&2
   exit 1
 }
