@@ -3,50 +3,31 @@
 # window started as dosalix.exe starts it, ended after its first painted
 # frame) against bench_minimal.exe (one window with one label), both
 # cross-built alike against the same Qt for Windows, run alternately on Wine's
-# own window system on a virtual X display, with a warm Wine server.
+# own window system on a virtual X display, in a prefix as a user's Wine has
+# it (scripts/lib/wine.sh), with a warm Wine server.
 #
 #   bash scripts/bench-start-wine.sh        # 9 runs of each program
 #   bash scripts/bench-start-wine.sh 21     # more runs
 #
 # Wine's process start is part of every run and dominates both figures, as the
 # loader does on Windows; the ratio is what Dosalix adds to it.
-set -euo pipefail
+source "$(dirname "$0")/lib/fehler.sh"
+source "$(dirname "$0")/lib/wine.sh"
+source "$(dirname "$0")/lib/messung.sh"
 cd "$(dirname "$0")/.."
 root=$PWD
 laeufe=${1:-9}
 aus=$root/build-bench-windows
+# Qt's project setup puts a Windows build's programs together in the build
+# folder, beside their DLLs' search place.
+programmdatei() { printf '%s/%s.exe' "$aus" "$1"; }
 
-bash scripts/deps.sh windows >/dev/null
-qt=$(bash scripts/windows-qt.sh)
-mingw=x86_64-w64-mingw32
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-# Without the tests, the preset's switch for the window tests under Wine goes
-# unused.
-DOSALIX_WINQT=$qt cmake --preset windows -B "$aus" -DBUILD_TESTING=OFF -DDOSALIX_WERKZEUGE=ON \
-  --no-warn-unused-cli "${launcher[@]}" >/dev/null
-cmake --build "$aus" --parallel "${DOSALIX_JOBS:-$(nproc)}" --target bench_start bench_minimal >/dev/null
-
-# Qt's and MinGW's DLLs are found through WINEPATH, the platform plugin beside
-# Qt6Core.dll, as for the tests under Wine.
-winpfad() { printf 'Z:%s' "$1" | tr / '\\'; }
-export WINEPATH="$(winpfad "$qt/bin");$(winpfad "$(dirname "$($mingw-g++-posix -print-file-name=libstdc++-6.dll)")");$(winpfad "$(dirname "$($mingw-g++-posix -print-file-name=libwinpthread-1.dll)")")"
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEPREFIX=$aus/wine
-# No printer: the programs must not wait on a print server.
-export CUPS_SERVER=/nonexistent/cups.sock
-
-messen() {
-  set -euo pipefail
-  mkdir -p "$WINEPREFIX"
-  wineserver -p
-  trap 'timeout 30 wineserver -k 2>/dev/null || true' EXIT
-  if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    timeout 300 wineboot --init >/dev/null 2>&1
-    # Wine's fonts in the prefix, as a user's Wine has them.
-    cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
-  fi
-  timeout 120 wine cmd /c exit >/dev/null 2>&1
-  local programm anfang ende i
+# The measuring itself, on a display of its own: one line "<program>
+# <milliseconds>" a run.
+if [ -n "${DOSALIX_BENCH_ANZEIGE:-}" ]; then
+  trap wine_beenden EXIT
+  # No printer: the programs must not wait on a print server.
+  wine_einrichten "$aus/wine" --ohne-drucker
   # One unmeasured run each warms the file cache and Wine's DLL loading.
   for programm in bench_start bench_minimal; do
     timeout 120 wine "$(programmdatei $programm)" >/dev/null 2>&1
@@ -61,18 +42,26 @@ messen() {
       awk -v p="$programm" -v a="$anfang" -v e="$ende" 'BEGIN { printf "%s %.1f\n", p, (e - a) * 1000 }'
     done
   done
-}
-# Qt's project setup puts a Windows build's programs together in the build
-# folder, beside their DLLs' search place.
-programmdatei() { printf '%s/%s.exe' "$aus" "$1"; }
-export -f messen programmdatei
-export aus laeufe
+  exit 0
+fi
+
+bash scripts/deps.sh windows >/dev/null
+qt=$(bash scripts/windows-qt.sh)
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# Without the tests, the preset's switch for the window tests under Wine goes
+# unused.
+DOSALIX_WINQT=$qt cmake --preset windows -B "$aus" -DBUILD_TESTING=OFF -DDOSALIX_WERKZEUGE=ON \
+  --no-warn-unused-cli "${launcher[@]}" >/dev/null
+cmake --build "$aus" --parallel "${DOSALIX_JOBS:-$(nproc)}" --target bench_start bench_minimal >/dev/null
+
+# Qt's and MinGW's DLLs are found through WINEPATH, the platform plugin beside
+# Qt6Core.dll, as for the tests under Wine.
+wine_pfad "$qt"
 protokoll=$(mktemp)
 trap 'rm -f "$protokoll"' EXIT
-bash scripts/mit-xvfb.sh bash -c messen >"$protokoll"
+DOSALIX_BENCH_ANZEIGE=1 bash scripts/mit-xvfb.sh bash "$root/scripts/bench-start-wine.sh" "$laeufe" >"$protokoll"
 
-median() { sort -n | awk '{ w[NR] = $1 } END { print (NR % 2) ? w[(NR + 1) / 2] : (w[NR / 2] + w[NR / 2 + 1]) / 2 }'; }
-spanne() { sort -n | awk 'NR == 1 { a = $1 } { b = $1 } END { printf "%.0f–%.0f", a, b }'; }
 wert() { awk -v p="$1" '$1 == p { print $2 }' "$protokoll" | "$2"; }
 zd=$(wert bench_start median)
 zm=$(wert bench_minimal median)

@@ -18,7 +18,8 @@
 # to the time. A third run with --phasen reports the milliseconds since main
 # began at each phase; what is left of the time to the first frame is spent
 # before main (starting the process, loading the shared libraries).
-set -euo pipefail
+source "$(dirname "$0")/lib/fehler.sh"
+source "$(dirname "$0")/lib/messung.sh"
 cd "$(dirname "$0")/.."
 laeufe=${1:-15}
 aus=build-bench
@@ -49,8 +50,6 @@ miss() {
   awk -v a="$anfang" -v e="$ende" -v b="$bild" -v k="$(tail -n 1 "$messung")" \
     'BEGIN { printf "%.2f %d %.2f\n", (b / 1e6 - a) * 1000, k, (e - a) * 1000 }'
 }
-
-median() { sort -n | awk '{ w[NR] = $1 } END { if (NR) print (NR % 2) ? w[(NR + 1) / 2] : (w[NR / 2] + w[NR / 2 + 1]) / 2 }'; }
 
 programme=(bench_start bench_minimal bench_minimal_druck)
 for programm in "${programme[@]}"; do miss "$programm" >/dev/null; done

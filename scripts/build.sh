@@ -6,7 +6,7 @@
 #   build.sh [FOLDER] [--preset=NAME] [CMAKE-OPTION...] [-- TARGET...]
 #
 # Without targets it builds everything.
-set -euo pipefail
+source "$(dirname "$0")/lib/fehler.sh"
 cd "$(dirname "$0")/.."
 dir=${1:-build}
 shift || true

@@ -9,8 +9,9 @@
 #   tests     what the tests, benchmarks, fuzzer and package checks need
 #             besides; scripts/test.sh asks for all three lists
 #   windows   the Windows build, its installer and its tests under Wine
-#             (scripts/windows.sh, scripts/windows-qt.sh)
-set -euo pipefail
+#             (scripts/windows.sh, scripts/windows-qt.sh), and the same
+#             locales: Wine runs with German regional settings
+source "$(dirname "$0")/lib/fehler.sh"
 
 PROGRAMM_PACKAGES=(
   # build
@@ -64,16 +65,18 @@ WINDOWS_PACKAGES=(
   # window manager; printing through Wine's spooler to the CUPS PDF printer
   wine wine64 xvfb xauth x11-utils xdotool openbox
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
+  # Wine with German regional settings, as on a workshop PC
+  locales
 )
 
 [ $# -gt 0 ] || set -- programm
 PACKAGES=()
-programm=
+gebietsschema=
 for liste in "$@"; do
   case $liste in
-  programm) PACKAGES+=("${PROGRAMM_PACKAGES[@]}"); programm=1 ;;
+  programm) PACKAGES+=("${PROGRAMM_PACKAGES[@]}"); gebietsschema=1 ;;
   tests) PACKAGES+=("${TEST_PACKAGES[@]}") ;;
-  windows) PACKAGES+=("${WINDOWS_PACKAGES[@]}") ;;
+  windows) PACKAGES+=("${WINDOWS_PACKAGES[@]}"); gebietsschema=1 ;;
   *)
     echo "Aufruf: deps.sh [programm] [tests] [windows]" >&2
     exit 2
@@ -87,7 +90,7 @@ declare -A gesehen=()
 for p in "${PACKAGES[@]}"; do
   [ -z "${gesehen[$p]:-}" ] || continue
   gesehen[$p]=1
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  grep -q 'install ok installed' <<<"$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" || missing+=("$p")
 done
 
 # As a normal user, what needs root goes through sudo, with the system
@@ -130,11 +133,12 @@ else
   echo "Pakete: alle vorhanden"
 fi
 
-[ -n "$programm" ] || exit 0
+[ -n "$gebietsschema" ] || exit 0
 
-# The regional settings Dosalix is made for, and English for comparison.
+# The regional settings Dosalix is made for (under Wine too), and English for
+# comparison.
 need_locale=
-for l in de_DE.utf8 en_US.utf8; do locale -a 2>/dev/null | grep -qx "$l" || need_locale=1; done
+for l in de_DE.utf8 en_US.utf8; do grep -qx "$l" <<<"$(locale -a 2>/dev/null)" || need_locale=1; done
 if [ -n "$need_locale" ]; then
   echo "Regionaleinstellungen: de_DE.UTF-8 und en_US.UTF-8 werden erzeugt"
   for l in "de_DE.UTF-8 UTF-8" "en_US.UTF-8 UTF-8"; do
@@ -143,6 +147,6 @@ if [ -n "$need_locale" ]; then
   done
   "${als_root[@]}" locale-gen >/dev/null
   for l in de_DE.utf8 en_US.utf8; do
-    locale -a 2>/dev/null | grep -qx "$l" || { echo "deps.sh: $l fehlt nach locale-gen" >&2; exit 1; }
+    grep -qx "$l" <<<"$(locale -a 2>/dev/null)" || { echo "deps.sh: $l fehlt nach locale-gen" >&2; exit 1; }
   done
 fi

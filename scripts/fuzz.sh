@@ -10,7 +10,7 @@
 #
 # The calculation core is plain C++ without Qt, so the fuzz build (CMake
 # preset "fuzz") is that core and the target alone, compiled by clang++.
-set -euo pipefail
+source "$(dirname "$0")/lib/fehler.sh"
 cd "$(dirname "$0")/.."
 sekunden=${1:-60}
 aus=build-fuzz

@@ -15,7 +15,7 @@
 #
 # data/CMakeLists.txt installs them into the hicolor theme under the
 # program's id.
-set -euo pipefail
+source "$(dirname "$0")/lib/fehler.sh"
 
 [ $# -eq 1 ] || { echo "Aufruf: make-icons.sh EMBLEM.png" >&2; exit 2; }
 emblem=$(realpath "$1")

@@ -19,7 +19,7 @@
 #                                 80 x 63 (main window, .ppm), 399 x 280 (device info)
 #   resources/impressum.png       heading of the imprint window, 294 x 50, transparent ground
 #   resources/icon.png            window icon, 32 x 32, 256-colour palette
-set -euo pipefail
+source "$(dirname "$0")/lib/fehler.sh"
 
 cd "$(dirname "$0")/.."
 out=resources

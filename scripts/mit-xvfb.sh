@@ -8,7 +8,7 @@
 # /tmp and can hand the same one to two tests started at the same moment; one
 # of them then finds no display.
 # The command's exit status is this script's.
-set -euo pipefail
+source "$(dirname "$0")/lib/fehler.sh"
 optionen=(-screen 0 1024x768x24)
 if [ "${1:-}" = -s ]; then
   read -r -a optionen <<<"$2"

@@ -4,7 +4,7 @@
 #
 # It builds only the program (and, without a display, the screenshot tool), not
 # the tests, benchmarks and other tools: `bash scripts/build.sh` builds those.
-set -euo pipefail
+source "$(dirname "$0")/lib/fehler.sh"
 cd "$(dirname "$0")/.."
 schritt() { echo "==> $*"; }
 

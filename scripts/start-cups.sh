@@ -6,7 +6,7 @@
 #
 # cups-pdf writes to the "Out" directory of /etc/cups/cups-pdf.conf, on
 # Debian ${HOME}/PDF of the printing user (root: /root/PDF).
-set -euo pipefail
+source "$(dirname "$0")/lib/fehler.sh"
 
 if [ "$(id -u)" -ne 0 ]; then
   exec sudo -- "$0" "$@"
@@ -27,7 +27,7 @@ done
 # known without a password (and never to another server on localhost:631).
 export CUPS_SERVER=/run/cups/cups.sock
 
-laeuft() { lpstat -r 2>/dev/null | grep -q 'scheduler is running'; }
+laeuft() { grep -q 'scheduler is running' <<<"$(lpstat -r 2>/dev/null)"; }
 
 if ! laeuft; then
   mkdir -p /run/cups
@@ -43,8 +43,9 @@ if ! laeuft; then
 fi
 
 if ! lpstat -p PDF >/dev/null 2>&1; then
-  # The model name of the cups-pdf PPD as this CUPS lists it.
-  modell=$(lpinfo -m 2>/dev/null | awk 'tolower($0) ~ /cups-pdf_opt\.ppd/ {print $1; exit}')
+  # The model name of the cups-pdf PPD as this CUPS lists it (awk reads to the
+  # end, see lib/fehler.sh).
+  modell=$(lpinfo -m 2>/dev/null | awk 'tolower($0) ~ /cups-pdf_opt\.ppd/ && m == "" { m = $1 } END { print m }')
   if [ -n "$modell" ]; then
     lpadmin -p PDF -E -v cups-pdf:/ -m "$modell"
   else
@@ -56,7 +57,7 @@ cupsaccept PDF
 lpadmin -d PDF
 lpoptions -d PDF >/dev/null
 
-lpstat -d | grep -q ': PDF$' || {
+grep -q ': PDF$' <<<"$(lpstat -d)" || {
   echo "start-cups: PDF ist nicht der Standarddrucker" >&2
   exit 1
 }

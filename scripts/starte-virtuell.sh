@@ -13,7 +13,7 @@
 #                    image plugin (its pictures are PNG and PPM, which Qt reads
 #                    itself; a plugin loaded means one read asked every plugin)
 # Fails when the program ends early or its window is not painted within 20 s.
-set -euo pipefail
+source "$(dirname "$0")/lib/fehler.sh"
 hier=$(cd "$(dirname "$0")" && pwd)
 
 # The main window's title, as its layout table (ui/main/form1_layout.h) sets
@@ -55,7 +55,7 @@ meldungen() { grep -v '^qt\.widgets\.painting: ' "$fehler" || true; }
 
 # The X window id of the main window, once it is mapped.
 fenster() {
-  xwininfo -root -tree 2>/dev/null | awk -v t="\"$titel\"" 'index($0, t) { print $1; exit }'
+  xwininfo -root -tree 2>/dev/null | awk -v t="\"$titel\"" 'index($0, t) && !n++ { print $1 }'
 }
 gemalt() {
   grep -q '^qt\.widgets\.painting: Flushing .* name="Form1")$' "$fehler" || return 1

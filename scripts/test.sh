@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test of Dosalix.
-set -euo pipefail
+source "$(dirname "$0")/lib/fehler.sh"
 cd "$(dirname "$0")/.."
 # Every package list: the program's, the tests' and the Windows build's.
 bash scripts/deps.sh programm tests windows

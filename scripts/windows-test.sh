@@ -9,7 +9,8 @@
 #   3. the installer: silent install, start from the Start menu, main window,
 #      silent uninstall (tests/windows/installer.sh on a virtual X display).
 # Usage: scripts/windows-test.sh [folder, default build-windows]
-set -euo pipefail
+source "$(dirname "$0")/lib/fehler.sh"
+source "$(dirname "$0")/lib/wine.sh"
 cd "$(dirname "$0")/.."
 root=$PWD
 dir=${1:-build-windows}
@@ -18,39 +19,19 @@ case $dir in /*) ;; *) dir=$root/$dir ;; esac
 bash scripts/deps.sh windows
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")
 
-# Wine prints its own diagnostics and would offer to download Mono and Gecko
-# when a prefix is made; neither is wanted here.
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# Wine hands the machine's CUPS printers to Windows' spooler and keeps them in
-# the prefix. The tests must find no printer (no row may print on paper), so
-# Wine never sees the print server.
-export CUPS_SERVER=/nonexistent/cups.sock
-# The tests draw offscreen: no X display, no Wayland.
-unset DISPLAY WAYLAND_DISPLAY
-export WINEPREFIX=$dir/wine
-
-# Wine's server and its helper processes would otherwise start with the first
-# test and keep CTest's output pipe open until they end: start them first, as
-# a persistent server, with no output to hold, and end them afterwards.
+# The tests must find no printer (no row may print on paper), and they draw
+# offscreen. Wine's server and its helper processes start before the first
+# test (lib/wine.sh) and end afterwards.
 start=$SECONDS
-timeout 30 wineserver -k 2>/dev/null || true
-trap 'WINEPREFIX=$dir/wine timeout 30 wineserver -k 2>/dev/null || true' EXIT
-[ -f "$WINEPREFIX/system.reg" ] || rm -rf "$WINEPREFIX"
-mkdir -p "$WINEPREFIX"
-wineserver -p
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  timeout 300 wineboot --init >/dev/null 2>&1
-  # Wine looks for its fonts in the prefix.
-  cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
-fi
-timeout 120 wine cmd /c exit >/dev/null 2>&1
+trap wine_beenden EXIT
+wine_einrichten "$dir/wine" --ohne-drucker --ohne-anzeige
 echo "windows-test: Wine ready in $((SECONDS - start)) s"
 
 start=$SECONDS
 timeout 1800 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300 \
   -LE wine-fenster
 echo "windows-test: tests under Wine in $((SECONDS - start)) s"
-timeout 30 wineserver -k || true
+wine_beenden
 
 # On the real windows platform each test brings its own display, prefix and
 # server, and prints through the machine's CUPS server to its PDF printer.

@@ -7,7 +7,8 @@
 #   <folder>/dosalix-<version>-setup.exe       the installer (silent with /S)
 #   <folder>/dosalix-<version>.msi             the same for Windows Installer
 # Usage: scripts/windows.sh [folder, default build-windows] [cmake options...]
-set -euo pipefail
+source "$(dirname "$0")/lib/fehler.sh"
+source "$(dirname "$0")/lib/wine.sh"
 cd "$(dirname "$0")/.."
 root=$PWD
 dir=${1:-build-windows}
@@ -43,9 +44,8 @@ cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$deploy/styles/"
 # texts and the Tahoma face are compiled into dosalix.exe.)
 printf '[Paths]\nPrefix = .\nPlugins = .\n' >"$deploy/qt.conf"
 
-dll_dirs=("$qt/bin"
-  "$(dirname "$($mingw-g++-posix -print-file-name=libstdc++-6.dll)")"
-  "$(dirname "$($mingw-g++-posix -print-file-name=libwinpthread-1.dll)")")
+dll_ordner=$(wine_dll_ordner "$qt")
+mapfile -t dll_dirs <<<"$dll_ordner"
 queue=("$deploy"/dosalix.exe "$deploy"/*/*.dll)
 while [ ${#queue[@]} -gt 0 ]; do
   file=${queue[0]}

@@ -164,29 +164,46 @@ Var JetztAngelegt ; the same, created by this run
   CreateDirectory "$INSTDIR\${ALT}\${ordner}"
 !macroend
 
-!macro DIENSTE un
-  ; (uninstall.exe is in setup's lists only: the uninstaller runs from it or
-  ; has just been started by it.)
+; Inserts the macro AKTION once for every file setup ever installed: this
+; build's files, the earlier builds' (an update removes them), and in setup
+; (UN empty) uninstall.exe. The uninstaller runs from that file or has just
+; been started by it.
+!macro JEDE_INSTALLIERTE_DATEI un aktion
+  !define Datei "!insertmacro ${aktion}"
+  !include "${FILE_LIST}"
+  !include "${EARLIER_LIST}"
+  !if "${un}" == ""
+    ${Datei} "uninstall.exe"
+  !endif
+  !undef Datei
+!macroend
 
-  ; Returns when no Dosalix runs and no file is held; otherwise asks to close
-  ; it and retry (silently: cancels), and on cancel ends with IN_BENUTZUNG.
-  Function ${un}WarteAufFreieDateien
-    ${Do}
-      !insertmacro PRUEFE_LAUFMARKE
-      !define Datei "!insertmacro PRUEFE_DATEI"
-      !include "${FILE_LIST}"
-      !include "${EARLIER_LIST}"
-      !if "${un}" == ""
-        ${Datei} "uninstall.exe"
-      !endif
-      !undef Datei
-      ${If} $R0 == ""
-        Return
-      ${EndIf}
-      MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$R0" /SD IDCANCEL IDRETRY +3
+!macro PRUEFE_LAUFMARKE_UND_DATEIEN un
+  !insertmacro PRUEFE_LAUFMARKE
+  !insertmacro JEDE_INSTALLIERTE_DATEI "${un}" PRUEFE_DATEI
+!macroend
+
+; Repeats the check PRUEFUNG (a macro and its arguments) until it leaves $R0
+; empty. Until then it shows the message in $R0 and asks to close Dosalix and
+; retry; "Abbrechen", and a silent run at once, end setup or uninstaller with
+; IN_BENUTZUNG, having changed nothing.
+!macro BIS_FREI pruefung
+  ${Do}
+    !insertmacro ${pruefung}
+    ${If} $R0 == ""
+      ${Break}
+    ${EndIf}
+    ${IfNot} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$R0" /SD IDCANCEL IDRETRY`
       SetErrorLevel ${IN_BENUTZUNG}
       Quit
-    ${Loop}
+    ${EndIf}
+  ${Loop}
+!macroend
+
+!macro DIENSTE un
+  ; Returns when no Dosalix runs and no file is held.
+  Function ${un}WarteAufFreieDateien
+    !insertmacro BIS_FREI "PRUEFE_LAUFMARKE_UND_DATEIEN '${un}'"
   FunctionEnd
 
   ; Moves every installed file into the ALT folder, or none: $R0 is "" when
@@ -198,26 +215,14 @@ Var JetztAngelegt ; the same, created by this run
     !define Ordner "!insertmacro ORDNER_ANLEGEN"
     !include "${FOLDER_LIST}"
     !undef Ordner
-    !define Datei "!insertmacro LEGE_BEISEITE"
-    !include "${FILE_LIST}"
-    !include "${EARLIER_LIST}"
-    !if "${un}" == ""
-      ${Datei} "uninstall.exe"
-    !endif
-    !undef Datei
+    !insertmacro JEDE_INSTALLIERTE_DATEI "${un}" LEGE_BEISEITE
     ${If} $R0 != ""
       Call ${un}HoleAlleZurueck
     ${EndIf}
   FunctionEnd
 
   Function ${un}HoleAlleZurueck
-    !define Datei "!insertmacro HOLE_ZURUECK"
-    !include "${FILE_LIST}"
-    !include "${EARLIER_LIST}"
-    !if "${un}" == ""
-      ${Datei} "uninstall.exe"
-    !endif
-    !undef Datei
+    !insertmacro JEDE_INSTALLIERTE_DATEI "${un}" HOLE_ZURUECK
     RMDir /r "$INSTDIR\${ALT}"
   FunctionEnd
 
@@ -262,15 +267,7 @@ Function .onInit
   SetShellVarContext all
   ; Asked at once, before the pages; the files are checked again once the
   ; folder is chosen.
-  ${Do}
-    !insertmacro PRUEFE_LAUFMARKE
-    ${If} $R0 == ""
-      ${Break}
-    ${EndIf}
-    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$R0" /SD IDCANCEL IDRETRY +3
-    SetErrorLevel ${IN_BENUTZUNG}
-    Quit
-  ${Loop}
+  !insertmacro BIS_FREI PRUEFE_LAUFMARKE
 FunctionEnd
 
 ; Undoes an installation that failed while unpacking (a full disk, say):

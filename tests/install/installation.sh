@@ -5,7 +5,7 @@
 # installed tree with appstreamcli (appstream), the icons by their sizes.
 #
 #   installation.sh CMAKE BUILD-DIR ID
-set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/fehler.sh"
 cmake=$1 build=$2 id=$3
 
 root=$(mktemp -d)
@@ -28,7 +28,7 @@ metainfo=$share/metainfo/$id.metainfo.xml
 # Each icon in its size's folder, and of that size.
 for groesse in 32 48 64 128 256; do
   icon=$share/icons/hicolor/${groesse}x${groesse}/apps/$id.png
-  file -b "$icon" | grep -q "^PNG image data, $groesse x $groesse," ||
+  grep -q "^PNG image data, $groesse x $groesse," <<<"$(file -b "$icon")" ||
     fail "Symbol ${groesse}x${groesse}: $(file -b "$icon")"
 done
 

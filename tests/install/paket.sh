@@ -5,7 +5,7 @@
 # built-in Tahoma face, and say nothing on stderr (scripts/starte-virtuell.sh).
 #
 #   paket.sh CPACK BUILD-DIR ID
-set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/fehler.sh"
 cpack=$1 build=$2 id=$3
 
 arbeit=$(mktemp -d)

@@ -3,7 +3,7 @@
 # its own takes the system's configuration and rejects every face of Debian's
 # wine fonts, so neither fontconfig nor Qt sees them. Needs no privileges and
 # works in containers and chroots, where a mount namespace may not be had.
-set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/fehler.sh"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 cat >"$dir/fonts.conf" <<CONF
@@ -17,7 +17,7 @@ cat >"$dir/fonts.conf" <<CONF
 CONF
 export FONTCONFIG_FILE=$dir/fonts.conf
 # The hiding must hold before the program is judged by it.
-if fc-list : file | grep -q '/usr/share/wine/fonts/'; then
+if grep -q '/usr/share/wine/fonts/' <<<"$(fc-list : file)"; then
   echo "die Schriften von Wine sind nicht verborgen" >&2
   exit 1
 fi

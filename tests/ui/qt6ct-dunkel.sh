@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a test program under the qt6ct platform theme with its "darker" colour
 # scheme, from a configuration in a scratch XDG_CONFIG_HOME.
-set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/fehler.sh"
 schema=/usr/share/qt6ct/colors/darker.conf
 [ -f "$schema" ] || { echo "qt6ct fehlt: $schema" >&2; exit 1; }
 tmp=$(mktemp -d)

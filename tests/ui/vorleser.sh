@@ -4,7 +4,7 @@
 # and Qt's AT-SPI bridge switched on.
 #
 #   vorleser.sh PROGRAM
-set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/fehler.sh"
 hier=$(cd "$(dirname "$0")" && pwd)
 programm=$(realpath "$1")
 

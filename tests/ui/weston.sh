@@ -4,7 +4,7 @@
 # display, no session needed. DOSALIX_WESTON_SKALA sets the output's scale.
 #
 #   weston.sh PROGRAM [ARG...]
-set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/fehler.sh"
 command -v weston >/dev/null || { echo "weston fehlt" >&2; exit 1; }
 
 laufzeit=$(mktemp -d)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows installer and the Windows Installer package under Wine, as on a
-# workshop PC, in a fresh Wine prefix:
+# workshop PC, in a fresh Wine prefix (scripts/lib/wine.sh):
 #   - setup.exe /S installs (program folder, Start-menu entry, uninstaller's
 #     registry entry); Dosalix starts from the Start menu and its main window
 #     appears with its title and designed client size (4695 x 8685 twips,
@@ -18,11 +18,10 @@
 # scripts/mit-xvfb.sh (the program's window needs an X display).
 #
 #   installer.sh SETUP.EXE PREFIX      (the .msi is found beside SETUP.EXE)
-set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/fehler.sh"
+source "$(dirname "$0")/../../scripts/lib/wine.sh"
 setup=$1
 msi=${setup%-setup.exe}.msi
-export WINEPREFIX=$2
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 titel='Dosalix  V 2013/1'
 groesse=313x579
 # Exit code of setup and uninstaller when Dosalix runs (nothing changed).
@@ -40,17 +39,11 @@ warte() {
   done
   return 1
 }
-trap 'timeout 30 wineserver -k 2>/dev/null || true' EXIT
+trap wine_beenden EXIT
 
 start=$SECONDS
-rm -rf "$WINEPREFIX"
-mkdir -p "$WINEPREFIX"
-# A persistent server, and Wine's helper processes started here with no output
-# pipe of a later command to hold open.
-wineserver -p
-timeout 300 wineboot --init >/dev/null 2>&1 || fehler "wineboot"
-# Wine looks for its fonts in the prefix.
-cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+# Printing is not tested here: Dosalix finds no printer.
+wine_einrichten "$2" --neu --ohne-drucker
 schritt "new prefix"
 
 c=$WINEPREFIX/drive_c
@@ -74,22 +67,29 @@ schluessel_weg() { ! timeout 60 wine reg query "$1" >/dev/null 2>&1; }
 # size: any write, replacement, move or removal changes it.
 abbild() { (cd "$programm" && find . -printf '%i %C@ %s %p\n' | sort -k4); }
 dateien() { (cd "$programm" && find . -type f -printf '%p %i\n' | LC_ALL=C sort); }
+# Whether a Windows process of this prefix runs whose command line matches
+# the extended regular expression $1.
+laeuft() {
+  local pid
+  for pid in $(pgrep -if "$1"); do
+    grep -qxF "WINEPREFIX=$WINEPREFIX" <<<"$({ tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null)" &&
+      return 0
+  done
+  return 1
+}
 # The uninstaller that is started the usual way hands over to a copy of
 # itself in the temporary folder ("~nsu*.tmp\Un*.exe") and ends at once. The
-# copy is done when no such process of this prefix is left.
-kopie_fertig() {
-  local pid
-  for pid in $(pgrep -f '\\~nsu[^\\]*\.tmp\\Un[^\\]*\.exe'); do
-    { tr '\0' '\n' <"/proc/$pid/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 1
-  done
-  return 0
-}
+# copy is done when no such process is left.
+kopie_fertig() { ! laeuft '\\~nsu[^\\]*\.tmp\\Un[^\\]*\.exe'; }
+# Dosalix has ended once its process has, a moment after its window went: till
+# then it holds its mark and its files.
+beendet() { ! laeuft '^[A-Za-z]:\\.*\\dosalix\.exe'; }
 
 timeout 120 wine "$setup" /S || fehler "setup.exe /S ist gescheitert"
 [ -f "$programm/dosalix.exe" ] || fehler "kein dosalix.exe in Program Files"
 [ -f "$programm/platforms/qwindows.dll" ] || fehler "kein Plattform-Plugin"
 [ -f "$verknuepfung" ] || fehler "kein Eintrag im Startmenü"
-regwert "$schluessel" UninstallString | grep -qi 'uninstall.exe' ||
+grep -qi 'uninstall.exe' <<<"$(regwert "$schluessel" UninstallString)" ||
   fehler "kein Deinstallationseintrag in der Registry"
 version=$(regwert "$schluessel" DisplayVersion)
 # The registered silent uninstall: waits, and hands back the exit code.
@@ -99,7 +99,7 @@ leise=$(regwert "$schluessel" QuietUninstallString)
 schritt "installed silently"
 
 timeout 60 wine start /unix "$verknuepfung" || fehler "Start über das Startmenü"
-fenster() { xdotool search --onlyvisible --name "^$titel\$" 2>/dev/null | head -n1 || true; }
+fenster() { xdotool search --onlyvisible --name "^$titel\$" 2>/dev/null | sed -n 1p || true; }
 # The conditions are functions: warte evaluates them anew on every poll.
 fenster_da() { test -n "$(fenster)"; }
 warte 60 fenster_da || fehler "kein Hauptfenster \"$titel\" nach 60 s"
@@ -114,7 +114,8 @@ schritt "main window \"$titel\" $groesse"
 
 # While Dosalix runs. A changed registry value shows whether setup wrote the
 # registry: it must stay as it is.
-timeout 60 wine reg add "$schluessel" /v DisplayVersion /d vorher /f >/dev/null 2>&1
+ausgabe=$(timeout 60 wine reg add "$schluessel" /v DisplayVersion /d vorher /f 2>&1) ||
+  fehler "wine reg add endet mit $?: $ausgabe"
 vorher=$(abbild)
 vorher_dateien=$(dateien)
 unveraendert() {
@@ -136,8 +137,7 @@ fenster_da || fehler "Dosalix läuft nach den Versuchen nicht mehr"
 schritt "running Dosalix: update and uninstall end with $in_benutzung, nothing changed"
 
 timeout 30 wine taskkill /im dosalix.exe >/dev/null 2>&1 || true
-fenster_weg() { test -z "$(fenster)"; }
-warte 30 fenster_weg || fehler "das Programm endet nicht"
+warte 30 beendet || fehler "das Programm endet nicht"
 schritt "program ended"
 
 timeout 120 wine "$setup" /S || fehler "das Update ist gescheitert"
@@ -186,13 +186,13 @@ for f in dosalix.exe qt.conf platforms/qwindows.dll styles/qwindowsvistastyle.dl
 done
 # Windows puts a per-machine package's entry into the Start menu of all users;
 # Wine's Windows Installer into the installing user's.
-msi_verknuepfung() { find "$c/ProgramData" "$c/users" -path '*Start Menu/Programs/Dosalix.lnk' 2>/dev/null | head -n1; }
+msi_verknuepfung() { find "$c/ProgramData" "$c/users" -path '*Start Menu/Programs/Dosalix.lnk' 2>/dev/null | sed -n 1p; }
 [ -n "$(msi_verknuepfung)" ] || fehler "kein Startmenü-Eintrag nach msiexec /i"
 [ "$(regwert "$msi_schluessel" DisplayName)" = Dosalix ] || fehler "kein Deinstallationseintrag $produkt nach msiexec /i"
 timeout 60 wine start /unix "$(msi_verknuepfung)" || fehler "Start über den Startmenü-Eintrag des Pakets"
 warte 60 fenster_da || fehler "kein Hauptfenster nach der Installation mit msiexec"
 timeout 30 wine taskkill /im dosalix.exe >/dev/null 2>&1 || true
-warte 30 fenster_weg || fehler "das Programm endet nicht"
+warte 30 beendet || fehler "das Programm endet nicht"
 schritt "installed with msiexec /i /qn, started from its Start-menu entry"
 
 timeout 300 wine msiexec /x "$(winepath -w "$msi")" /qn || fehler "msiexec /x /qn ist gescheitert"
