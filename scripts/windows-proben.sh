@@ -11,7 +11,7 @@
 #                   drawn a quarter pixel further each time
 #
 #   windows-proben.sh [FOLDER]        (default: build-proben)
-set -euo pipefail
+source "$(dirname "$0")/lib/fehler.sh"
 cd "$(dirname "$0")/.."
 aus=$(realpath -m "${1:-build-proben}")
 
@@ -30,14 +30,9 @@ if [ -z "${DOSALIX_PROBEN_ANZEIGE:-}" ]; then
   exec env DOSALIX_PROBEN_ANZEIGE=1 bash scripts/mit-xvfb.sh bash "$0" "$aus"
 fi
 
-export WINEPREFIX=$aus/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-trap 'timeout 30 wineserver -k 2>/dev/null || true' EXIT
-if [ ! -f "$WINEPREFIX/.eingerichtet" ]; then
-  mkdir -p "$WINEPREFIX"
-  timeout 300 wineboot --init >/dev/null 2>&1
-  cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
-  touch "$WINEPREFIX/.eingerichtet"
-fi
+source scripts/lib/wine.sh
+trap wine_beenden EXIT
+wine_einrichten "$aus/wine" --ohne-drucker
 winpfad() { printf 'Z:%s' "$1" | tr / '\\'; }
 
 echo "== Fett unter Wine (fett-versuch): Tinte fett gegen normal, GDI und DirectWrite"

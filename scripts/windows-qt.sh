@@ -7,7 +7,7 @@
 # recipe builds a new Qt beside the old one. Does nothing when that folder is
 # complete. Progress goes to stderr; the last line on stdout is the folder.
 # About 30 minutes and 1.2 GB of temporary disk on two cores; 85 MB remain.
-set -euo pipefail
+source "$(dirname "$0")/lib/fehler.sh"
 cd "$(dirname "$0")/.."
 root=$PWD
 
@@ -116,7 +116,7 @@ APT=(apt-get -q -o "Dir::Etc::SourceList=$apt_dir/sources.list"
 mkdir -p "$work/dl"
 (cd "$work/dl" && { "${APT[@]}" source --download-only "qt6-base=$host_version" ||
   "${APT[@]}" source --download-only qt6-base; } >>"$log" 2>&1)
-orig=$(ls "$work"/dl/qt6-base_"$qt_version"*.orig.tar.* | head -n1)
+orig=$(ls "$work"/dl/qt6-base_"$qt_version"*.orig.tar.* | sed -n 1p)
 echo "windows-qt: unpacking $(basename "$orig")" >&2
 mkdir -p "$work/src"
 tar -xf "$orig" -C "$work/src" --strip-components=1
@@ -124,7 +124,7 @@ tar -xf "$orig" -C "$work/src" --strip-components=1
 # The CVE fixes from Debian's packaging of exactly this version. A listed patch
 # that is missing from the series, or one that does not apply, stops the build:
 # a Qt without its fixes must not be cached under their name.
-debian=$(ls "$work"/dl/qt6-base_*.debian.tar.* | head -n1)
+debian=$(ls "$work"/dl/qt6-base_*.debian.tar.* | sed -n 1p)
 tar -xf "$debian" -C "$work" debian/patches
 for p in $(grep -io '^cve-[^[:space:]]*' "$work/debian/patches/series"); do
   [[ " ${CVE_PATCHES[*]} " == *" $p "* ]] || {
