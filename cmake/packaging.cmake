@@ -4,7 +4,7 @@
 # through dpkg-shlibdeps (Debian: dpkg-dev).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dosalix)
-set(CPACK_PACKAGE_VENDOR "Velmar Kühlschmiertechnik GmbH")
+set(CPACK_PACKAGE_VENDOR "${DOSALIX_HERSTELLER}")
 set(CPACK_PACKAGE_CONTACT "Velmar Softwarepflege <software@velmar.example>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -23,7 +23,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups, xdg-utils, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "printer-driver-cups-pdf")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "Nachfüllrechner für Kühlschmierstoff / refill calculator for cooling lubricant")
+    "${PROJECT_DESCRIPTION} / refill calculator for cooling lubricant")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Dosalix berechnet die Nachfüllmischung aus Wasser und Kühlschmierstoff-
 Konzentrat, mit der ein Maschinenbehälter die Sollkonzentration erreicht:

@@ -42,7 +42,8 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
   XDG_RUNTIME_DIR=$(mktemp -d)
   export XDG_RUNTIME_DIR
 fi
-if "${sprache[@]}" bash scripts/starte-virtuell.sh --foto "$out" ./build/app/dosalix; then
+. build/namen.sh
+if "${sprache[@]}" bash scripts/starte-virtuell.sh --foto "$out" ./build/app/dosalix "$dosalix_titel"; then
   echo "Bildschirmfoto gespeichert: $out"
 else
   echo "Das Bildschirmfoto konnte nicht erstellt werden." >&2

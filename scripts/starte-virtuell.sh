@@ -3,8 +3,10 @@
 # window is on the screen and painted, optionally saves a screenshot of it, and
 # ends it again.
 #
-#   starte-virtuell.sh [--foto BILD.png] [--still] PROGRAMM
+#   starte-virtuell.sh [--foto BILD.png] [--still] PROGRAMM TITEL
 #
+# TITEL is the main window's title, by which the window is found (the build's
+# namen.sh has it as dosalix_titel).
 # Painted means: the main window is mapped and Qt has handed its first painted
 # frame to the X server (Qt's widget painting log, read from stderr, says so).
 #   --foto BILD.png  save a screenshot of the main window (with tools/fensterfoto
@@ -16,9 +18,7 @@
 source "$(dirname "$0")/lib/fehler.sh"
 hier=$(cd "$(dirname "$0")" && pwd)
 
-# The main window's title, as its layout table (ui/main/form1_layout.h) sets
-# it; the window is found by it. And the virtual screen.
-titel='Dosalix  V 2013/1'
+# The virtual screen.
 bildschirm=1024x768x24
 
 foto=
@@ -33,8 +33,9 @@ while [ $# -gt 0 ]; do
   *) break ;;
   esac
 done
-[ $# -eq 1 ] || { echo "Aufruf: starte-virtuell.sh [--foto BILD.png] [--still] PROGRAMM" >&2; exit 2; }
+[ $# -eq 2 ] || { echo "Aufruf: starte-virtuell.sh [--foto BILD.png] [--still] PROGRAMM TITEL" >&2; exit 2; }
 programm=$(realpath "$1")
+titel=$2
 
 if [ "$innen" = 0 ]; then
   # The same script once more, on a display of its own.
@@ -42,7 +43,7 @@ if [ "$innen" = 0 ]; then
   [ -z "$foto" ] || argumente+=(--foto "$foto")
   [ "$still" = 0 ] || argumente+=(--still)
   exec bash "$hier/mit-xvfb.sh" -s "-screen 0 $bildschirm" \
-    bash "$0" "${argumente[@]}" "$programm"
+    bash "$0" "${argumente[@]}" "$programm" "$titel"
 fi
 
 fehler=$(mktemp)

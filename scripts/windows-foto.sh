@@ -15,7 +15,8 @@ cd "$(dirname "$0")/.."
 windows=$(realpath "${1:-build-windows}")
 linux=$(realpath "${2:-build}")
 bild=$(realpath -m "${3:-docs/hauptfenster-windows.png}")
-titel='Dosalix  V 2013/1'
+. "$windows/namen.sh"
+titel=$dosalix_titel
 
 if [ -z "${DOSALIX_FOTO_ANZEIGE:-}" ]; then
   exec env DOSALIX_FOTO_ANZEIGE=1 bash scripts/mit-xvfb.sh bash "$0" "$windows" "$linux" "$bild"

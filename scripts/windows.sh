@@ -26,7 +26,9 @@ DOSALIX_WINQT=$qt cmake --preset windows -B "$dir" "${launcher[@]}" "$@" >/dev/n
 cmake --build "$dir" --parallel "${DOSALIX_JOBS:-$(nproc)}"
 echo "windows: built in $(($(date +%s) - start)) s"
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")
+# The names and version of CMakeLists.txt, for the installers.
+. "$dir/namen.sh"
+version=$dosalix_version
 
 # The program folder. There is no windeployqt here: the DLLs a file needs are
 # read from its import table, found among Qt's and MinGW's DLLs, and followed
@@ -92,22 +94,24 @@ for f in "${earlier[@]}"; do echo "\${Datei} \"$(win_path "$f")\""; done >"$nsis
   echo "\${Ordner} \"$(win_path "$d")\""
 done >"$nsis_dir/folders.nsh"
 size_kb=$(du -sk "$deploy" | cut -f1)
-makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DOUTFILE="$setup" -DSIZE_KB="$size_kb" \
+# makensis reads its arguments in the locale's encoding: the maker's name
+# needs UTF-8.
+LC_ALL=C.UTF-8 makensis -V2 -INPUTCHARSET UTF8 -DPRODUCT="$dosalix_produkt" -DVERSION="$version" \
+  -DPUBLISHER="$dosalix_hersteller" -DLAUFMARKE="$dosalix_laufmarke" \
+  -DOUTFILE="$setup" -DSIZE_KB="$size_kb" \
   -DINSTALL_LIST="$nsis_dir/install.nsh" -DFILE_LIST="$nsis_dir/files.nsh" \
   -DEARLIER_LIST="$nsis_dir/earlier.nsh" -DFOLDER_LIST="$nsis_dir/folders.nsh" \
   "$root/windows/dosalix.nsi"
 
 # The Windows Installer package for software distribution, with the same
-# program folder. Windows Installer allows at most 255 in a version's first
-# field, so 2013.1 is 13.1.0 there. wixl reads every file relative to the
-# current folder.
+# program folder; its names and version come from the build's namen.wxi. wixl
+# reads every file relative to the current folder.
 msi=$dir/dosalix-$version.msi
-msi_version=$((${version%%.*} % 100)).${version#*.}.0
 (cd "$dir" && find Dosalix -type f | sort |
   wixl-heat -p Dosalix/ --component-group Programmdateien --var var.Quelle \
     --directory-ref INSTALLDIR --win64 >"$nsis_dir/files.wxs")
 cp "$root/windows/dosalix.ico" "$nsis_dir/"
-(cd "$dir" && wixl -a x64 -D Version="$msi_version" -D Quelle=Dosalix -D Win64=yes \
-  -D Icon=nsis/dosalix.ico -o "$msi" "$root/windows/dosalix.wxs" "$nsis_dir/files.wxs")
+(cd "$dir" && wixl -a x64 -I "$dir" -D Quelle=Dosalix -D Win64=yes -D Icon=nsis/dosalix.ico \
+  -o "$msi" "$root/windows/dosalix.wxs" "$nsis_dir/files.wxs")
 echo "windows: packed in $(($(date +%s) - start)) s"
 ls -l "$setup" "$msi" "$zip_file"

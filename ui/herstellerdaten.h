@@ -1,10 +1,12 @@
 #pragma once
 
+#include "produkt.h"
+
 // The maker's data shown in the imprint and used by the web links. The values
 // are fictional; the host names lie under the reserved ".example" domain.
 namespace dosalix::hersteller {
 
-inline constexpr const char* Firma = "Velmar Kühlschmiertechnik GmbH";
+inline constexpr const char* Firma = produkt::Hersteller;
 inline constexpr const char* Strasse = "Industriestraße 12";
 inline constexpr const char* Postleitzahl = "73728";
 inline constexpr const char* Ort = "Esslingen";
@@ -33,15 +35,20 @@ inline constexpr int FensterstilMinimiert = 2;
 
 namespace dosalix::hersteller {
 
-// The command line that opens the maker's home page: the program that opens a
-// web address, one blank, the address without path and without closing slash.
+// The start of a command line that opens a web address: the program that opens
+// it and one blank. The program's starter (platform/starter.cpp) takes only
+// command lines that start so.
+inline constexpr const char* Oeffner = "explorer.exe ";
+
+// The command line that opens the maker's home page: the opener, the address
+// without path and without closing slash.
 inline std::string BefehlszeileHomepage() {
-    return std::string("explorer.exe ") + "http://" + Webhost;
+    return std::string(Oeffner) + "http://" + Webhost;
 }
 
 // The command line that opens the online product guide.
 inline std::string BefehlszeileProduktfuehrer() {
-    return std::string("explorer.exe ") + "http://" + Produktfuehrerhost + Produktfuehrerpfad;
+    return std::string(Oeffner) + "http://" + Produktfuehrerhost + Produktfuehrerpfad;
 }
 
 } // namespace dosalix::hersteller

@@ -1,7 +1,11 @@
 ; The Windows installer of Dosalix, made by scripts/windows.sh:
-;   makensis -DVERSION=<version> -DOUTFILE=<setup.exe> -DSIZE_KB=<size>
+;   makensis -DPRODUCT=<name> -DVERSION=<version> -DPUBLISHER=<maker>
+;            -DLAUFMARKE=<mark> -DOUTFILE=<setup.exe> -DSIZE_KB=<size>
 ;            -DINSTALL_LIST=<file> -DFILE_LIST=<file> -DEARLIER_LIST=<file>
 ;            -DFOLDER_LIST=<file> dosalix.nsi
+; The names, the version and the mark a running Dosalix holds
+; (ui/platform/laufmarke.h) are those of CMakeLists.txt, from the build's
+; namen.sh.
 ; Installs for all users into Program Files, with a Start-menu entry and an
 ; uninstaller registered with Windows. "setup.exe /S" installs silently,
 ; "uninstall.exe /S" removes silently; /D=<folder> (last) picks the folder.
@@ -34,11 +38,7 @@ RequestExecutionLevel admin
 ; .onInstFailed) instead of being skipped.
 AllowSkipFiles off
 
-!define PRODUCT "Dosalix"
-!define PUBLISHER "Velmar Kühlschmiertechnik GmbH"
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Dosalix"
-; The mark a running Dosalix holds (ui/platform/laufmarke.h).
-!define LAUFMARKE "Global\example.velmar.Dosalix"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 ; The exit code when Dosalix runs or a file is in use: nothing was changed.
 !define IN_BENUTZUNG 32
 ; Beside the installed files while setup or uninstaller work: the new files

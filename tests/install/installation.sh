@@ -4,9 +4,11 @@
 # desktop-file-validate (desktop-file-utils), the AppStream metainfo and the
 # installed tree with appstreamcli (appstream), the icons by their sizes.
 #
-#   installation.sh CMAKE BUILD-DIR ID
+#   installation.sh CMAKE BUILD-DIR
 source "$(dirname "$0")/../../scripts/lib/fehler.sh"
-cmake=$1 build=$2 id=$3
+cmake=$1 build=$2
+. "$build/namen.sh"
+id=$dosalix_id
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -52,5 +54,8 @@ eintrag() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(eintrag Categories)" = "Utility;Calculator;" ] || fail "Categories=$(eintrag Categories)"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
   fail "metainfo: launchable ist nicht $id.desktop"
+# The metainfo's release is the build's version.
+grep -q "<release version=\"$dosalix_version\" " "$metainfo" ||
+  fail "metainfo: kein Release $dosalix_version"
 
 exit $fehler

@@ -4,9 +4,11 @@
 # program headless: it must come up, paint its window with the logo and the
 # built-in Tahoma face, and say nothing on stderr (scripts/starte-virtuell.sh).
 #
-#   paket.sh CPACK BUILD-DIR ID
+#   paket.sh CPACK BUILD-DIR
 source "$(dirname "$0")/../../scripts/lib/fehler.sh"
-cpack=$1 build=$2 id=$3
+cpack=$1 build=$2
+. "$build/namen.sh"
+id=$dosalix_id
 
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
@@ -26,6 +28,7 @@ deb=${pakete[0]}
 # Control fields: the dependencies come from the binary (dpkg-shlibdeps).
 feld() { dpkg-deb -f "$deb" "$1"; }
 [ "$(feld Package)" = dosalix ] || fail "Package: $(feld Package)"
+[ "$(feld Version)" = "$dosalix_version" ] || fail "Version: $(feld Version)"
 [ "$(feld Section)" = utils ] || fail "Section: $(feld Section)"
 [ "$(feld Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture: $(feld Architecture)"
 for abhaengigkeit in libqt6widgets6 libqt6printsupport6 libqt6gui6 libc6; do
@@ -59,5 +62,5 @@ grep -q '^License: LGPL-2.1+' "$root/usr/share/doc/dosalix/copyright" ||
 mkdir -m 700 "$arbeit/laufzeit"
 env -u LD_LIBRARY_PATH -u QT_PLUGIN_PATH -u QT_QPA_PLATFORM \
   XDG_RUNTIME_DIR="$arbeit/laufzeit" LANG=de_DE.UTF-8 \
-  bash "$(dirname "$0")/../../scripts/starte-virtuell.sh" --still "$programm" \
+  bash "$(dirname "$0")/../../scripts/starte-virtuell.sh" --still "$programm" "$dosalix_titel" \
   >"$arbeit/start.log" 2>&1 || fail "$(cat "$arbeit/start.log")"

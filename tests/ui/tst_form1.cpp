@@ -1,6 +1,7 @@
 // The calculator window driven like a user would: keys, clicks, focus, and
 // the real modal message boxes answered from the test.
 #include "meldungsbeantworter.h"
+#include "produkt.h"
 #include "testfenster.h"
 
 #include <QApplication>
@@ -94,7 +95,7 @@ private slots:
     }
 
     void startupShowsNarrowEmptyWindow() {
-        QCOMPARE(form->windowTitle(), QStringLiteral("Dosalix  V 2013/1"));
+        QCOMPARE(form->windowTitle(), QString::fromUtf8(dosalix::produkt::Titel));
         QCOMPARE(form->objectName(), QStringLiteral("Form1"));
         QCOMPARE(form->size(), QSize(313, 579)); // 4695 x 8685 twips
         QCOMPARE(form->skaleneinheit(), 1.0);

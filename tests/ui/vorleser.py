@@ -2,7 +2,8 @@
 """Walks Dosalix's accessibility tree through AT-SPI as a screen reader does.
 
 Started by vorleser.sh inside a D-Bus session with the accessibility bus and
-an X server. Starts the program, finds its main window, its entry boxes
+an X server, with the program and its main window's title. Starts the program,
+finds its main window by that title, its entry boxes
 (with their units), all buttons by their German names; types values
 through the accessibility interface, presses "Berechnen" and reads the five
 results with caption, value and unit; then ends the program through "Ende"
@@ -14,8 +15,7 @@ import time
 
 import pyatspi
 
-programm = sys.argv[1]
-TITEL = "Dosalix  V 2013/1"
+programm, TITEL = sys.argv[1:3]
 
 
 def fail(text):

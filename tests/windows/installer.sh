@@ -22,7 +22,9 @@ source "$(dirname "$0")/../../scripts/lib/fehler.sh"
 source "$(dirname "$0")/../../scripts/lib/wine.sh"
 setup=$1
 msi=${setup%-setup.exe}.msi
-titel='Dosalix  V 2013/1'
+# The build's names (scripts/windows.sh puts setup.exe into the build folder).
+. "$(dirname "$setup")/namen.sh"
+titel=$dosalix_titel
 groesse=313x579
 # Exit code of setup and uninstaller when Dosalix runs (nothing changed).
 in_benutzung=32

@@ -4,6 +4,7 @@
 
 #include "herstellerdaten.h"
 #include "layouttabelle.h"
+#include "produkt.h"
 
 namespace dosalix::ui::form1 {
 
@@ -13,7 +14,7 @@ inline constexpr Schrift Klein{6.75};
 inline constexpr double ClientHoehe = 8685;
 inline constexpr double ClientBreiteBeimErstellen = 4650;
 inline constexpr double Rahmen = 45; // the thin fixed frame on each side
-inline constexpr const char* Titel = "Dosalix  V 2013/1";
+inline constexpr const char* Titel = produkt::Titel;
 
 // Every control from front to back.
 inline constexpr Zeile Steuerelemente[] = {
@@ -87,7 +88,7 @@ inline constexpr Zeile Steuerelemente[] = {
     {"Label4(0)", Art::Beschriftung, 240, 1440, 2775, 255, KeinTab,
      "Gesamtmenge Kühlschierstoffbehälter"},
     {"Label3", Art::Beschriftung, 240, 2040, 2775, 255, KeinTab, "Benötigte Nachfüllmenge"},
-    {"Label1", Art::Beschriftung, 240, 240, 3375, 615, KeinTab, "Dosalix", Gross},
+    {"Label1", Art::Beschriftung, 240, 240, 3375, 615, KeinTab, produkt::Name, Gross},
     {"Image1", Art::Bild, 3360, 120, 1125, 1125, KeinTab, ":/bilder/logo-75x75.ppm", Normal,
      Vorgabefarbe, hersteller::LogoTooltip},
     {"Shape1", Art::Rechteck, 0, 0, 8175, 8895},

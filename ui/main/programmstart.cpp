@@ -1,6 +1,7 @@
 #include "main/programmstart.h"
 
 #include "erscheinungsbild.h"
+#include "produkt.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -30,7 +31,7 @@ void richteAnwendungEin() {
     if (eingerichtet)
         return;
     eingerichtet = true;
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.velmar.Dosalix"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(produkt::DesktopId));
     QAccessible::installFactory(fensterZugang);
     ladeQtUebersetzung();
     QApplication::setFont(anwendungsschrift());

@@ -1,5 +1,7 @@
 #include "drucker.h"
 
+#include "produkt.h"
+
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QPainter>
@@ -210,8 +212,8 @@ std::optional<QString> druckeBild(const QImage& bild) {
 #endif
 
     QPrinter drucker(info, QPrinter::HighResolution);
-    drucker.setDocName(QStringLiteral("Dosalix"));
-    drucker.setCreator(QStringLiteral("Dosalix"));
+    drucker.setDocName(QString::fromUtf8(produkt::Name));
+    drucker.setCreator(QString::fromUtf8(produkt::Name));
     drucker.setColorMode(QPrinter::Color);
 
     QPainter maler;

@@ -1,6 +1,7 @@
 #include "meldungsfenster.h"
 
 #include "erscheinungsbild.h"
+#include "produkt.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -11,7 +12,7 @@ namespace dosalix::ui {
 namespace {
 
 // A note is titled with the program's name; questions bring their own title.
-const QString Anwendungstitel = QStringLiteral("Dosalix");
+const QString Anwendungstitel = QString::fromUtf8(produkt::Name);
 
 // The focus returns to the control that had it: not every platform activates
 // the window again when its message box closes. The window system reports

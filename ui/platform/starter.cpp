@@ -1,5 +1,7 @@
 #include "starter.h"
 
+#include "herstellerdaten.h"
+
 #include <QProcess>
 #include <QUrl>
 
@@ -20,8 +22,8 @@ namespace dosalix::ui {
 
 namespace {
 
-// The program that opens a web address given as its argument.
-const QString Oeffner = QStringLiteral("explorer.exe ");
+// The program that opens a web address given as its argument, and one blank.
+const QString Oeffner = QString::fromLatin1(hersteller::Oeffner);
 
 #ifdef Q_OS_WIN
 // The command line as it stands, with the window style for the started
