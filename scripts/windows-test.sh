@@ -20,11 +20,12 @@ bash scripts/deps.sh windows
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")
 
 # The tests must find no printer (no row may print on paper), and they draw
-# offscreen. Wine's server and its helper processes start before the first
+# offscreen. The locale tests choose their regional settings themselves
+# (LC_ALL), so the prefix is not made German. Wine's server and its helper processes start before the first
 # test (lib/wine.sh) and end afterwards.
 start=$SECONDS
 trap wine_beenden EXIT
-wine_einrichten "$dir/wine" --ohne-drucker --ohne-anzeige
+wine_einrichten "$dir/wine" --ohne-drucker --ohne-anzeige --sprache-der-umgebung
 echo "windows-test: Wine ready in $((SECONDS - start)) s"
 
 start=$SECONDS

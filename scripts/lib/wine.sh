@@ -5,6 +5,7 @@
 #   source "$(dirname "$0")/lib/wine.sh"
 #   trap wine_beenden EXIT
 #   wine_einrichten PREFIX [--neu] [--dpi N] [--ohne-drucker] [--ohne-anzeige]
+#                          [--sprache-der-umgebung]
 #
 # wine_einrichten makes a prefix as a user's Wine has it, unless one made with
 # the same settings is there (--neu: always a new one): Wine's own fonts in
@@ -18,6 +19,12 @@
 #   --ohne-drucker  Wine never sees the print server: nothing prints on paper
 #                   and no program waits on a printer.
 #   --ohne-anzeige  no X display: the programs draw offscreen.
+#   --sprache-der-umgebung
+#                   Wine takes its regional settings from the caller's
+#                   environment, not German: for tests that choose a locale
+#                   for each program (LC_ALL=en_US.UTF-8). A prefix made with
+#                   German settings keeps its German number format in the
+#                   registry whatever locale a later program starts with.
 # wine_beenden ends the prefix's server (and with it every Windows process of
 # the prefix) and openbox.
 #
@@ -57,7 +64,7 @@ wine_beenden() {
 }
 
 wine_einrichten() {
-  local neu=0 dpi=96 drucker=1 anzeige=1
+  local neu=0 dpi=96 drucker=1 anzeige=1 deutsch=1
   export WINEPREFIX=$1
   shift
   while [ $# -gt 0 ]; do
@@ -66,6 +73,7 @@ wine_einrichten() {
       --dpi) dpi=$2; shift ;;
       --ohne-drucker) drucker=0 ;;
       --ohne-anzeige) anzeige=0 ;;
+      --sprache-der-umgebung) deutsch=0 ;;
       *) echo "wine_einrichten: unbekannte Option $1" >&2; return 2 ;;
     esac
     shift
@@ -73,8 +81,10 @@ wine_einrichten() {
   # A German workshop PC: Wine takes its regional settings and language from
   # LC_MESSAGES. Only from that: the scripts' own tools (awk, sort, printf)
   # keep writing and reading numbers with a decimal point.
-  unset LC_ALL
-  export LC_MESSAGES=de_DE.UTF-8
+  if [ $deutsch = 1 ]; then
+    unset LC_ALL
+    export LC_MESSAGES=de_DE.UTF-8
+  fi
   # Wine hands the machine's CUPS printers to Windows' spooler and keeps them
   # in the prefix: a prefix is made with or without them.
   if [ $drucker = 1 ]; then unset CUPS_SERVER; else export CUPS_SERVER=/nonexistent/cups.sock; fi
@@ -87,7 +97,7 @@ wine_einrichten() {
   # The prefix's server may still run from an earlier program, on another
   # display.
   wine_beenden
-  local marke=$WINEPREFIX/.dosalix-einrichtung einrichtung="dpi=$dpi drucker=$drucker"
+  local marke=$WINEPREFIX/.dosalix-einrichtung einrichtung="dpi=$dpi drucker=$drucker deutsch=$deutsch"
   if [ $neu = 1 ] || [ "$(cat "$marke" 2>/dev/null)" != "$einrichtung" ]; then
     rm -rf "$WINEPREFIX"
   fi
