@@ -65,7 +65,9 @@ wine_beenden() {
 
 wine_einrichten() {
   local neu=0 dpi=96 drucker=1 anzeige=1 deutsch=1
-  export WINEPREFIX=$1
+  # Wine takes only an absolute prefix.
+  WINEPREFIX=$(realpath -m "$1")
+  export WINEPREFIX
   shift
   while [ $# -gt 0 ]; do
     case $1 in
