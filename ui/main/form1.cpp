@@ -20,11 +20,15 @@ constexpr double BreitSkala = 7800, BreitAussen = 7890, BreitImage1 = 10800;
 
 using form1::Eingaben;
 
-constexpr const Zeile* zeileNamens(std::string_view name) {
-    for (const Zeile& zeile : form1::Steuerelemente)
-        if (name == zeile.name)
-            return &zeile;
-    return nullptr;
+// The index of the layout row of that name; KeineZeile when there is none.
+// (An index, not a pointer: with the sanitizers GCC cannot decide at compile
+// time that the address of a row is not null.)
+constexpr std::size_t KeineZeile = std::size(form1::Steuerelemente);
+constexpr std::size_t zeileNamens(std::string_view name) {
+    for (std::size_t i = 0; i < std::size(form1::Steuerelemente); ++i)
+        if (name == form1::Steuerelemente[i].name)
+            return i;
+    return KeineZeile;
 }
 
 // The input table names every entry box of the layout once, in tab order, and
@@ -35,12 +39,15 @@ constexpr bool eingabenPassenZumLayout() {
         eingabefelder += zeile.art == Art::Eingabefeld;
     int tabindex = KeinTab;
     for (const form1::Eingabe& eingabe : Eingaben) {
-        const Zeile* feld = zeileNamens(eingabe.feld);
-        const Zeile* beschriftung = zeileNamens(eingabe.beschriftung);
-        if (!feld || feld->art != Art::Eingabefeld || feld->tabindex <= tabindex || !beschriftung ||
-            beschriftung->art != Art::Beschriftung)
+        const std::size_t feld = zeileNamens(eingabe.feld);
+        const std::size_t beschriftung = zeileNamens(eingabe.beschriftung);
+        if (feld == KeineZeile || beschriftung == KeineZeile)
             return false;
-        tabindex = feld->tabindex;
+        const Zeile& f = form1::Steuerelemente[feld];
+        if (f.art != Art::Eingabefeld || f.tabindex <= tabindex ||
+            form1::Steuerelemente[beschriftung].art != Art::Beschriftung)
+            return false;
+        tabindex = f.tabindex;
     }
     return eingabefelder == std::size(Eingaben);
 }
