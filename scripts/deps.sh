@@ -57,6 +57,9 @@ WINDOWS_PACKAGES=(
   # installer, Windows Installer package (made with wixl, read back in the
   # installer test with msiinfo) and portable archive
   nsis wixl msitools zip
+  # signing with the maker's certificate (scripts/signiere.sh); the tests
+  # sign with a throwaway certificate made by openssl
+  osslsigncode openssl
   # Qt's German texts and the Tahoma face, compiled into the program (the
   # face renamed with fontTools when it is built, as for the probes of
   # scripts/windows-proben.sh)

@@ -13,6 +13,12 @@ ctest --test-dir build --output-on-failure -j"$(nproc)"
 # tests under Wine: the calculation and window tests offscreen, the window tests
 # again on the real windows platform with printing through Windows' spooler, and
 # the installer's silent install, update, start and uninstall.
+# The Windows build is signed as a release is with the maker's certificate,
+# here with a throwaway one; the installer test verifies every signature.
+bash tests/windows/wegwerfzertifikat.sh build-windows/wegwerfzertifikat
+export DOSALIX_SIGNATUR=$PWD/build-windows/wegwerfzertifikat/zertifikat.p12
+DOSALIX_SIGNATUR_KENNWORT=$(cat build-windows/wegwerfzertifikat/kennwort)
+export DOSALIX_SIGNATUR_KENNWORT
 bash scripts/windows.sh build-windows
 bash scripts/windows-test.sh build-windows
 # The number text functions under libFuzzer with AddressSanitizer and

@@ -7,6 +7,12 @@
 #   <folder>/dosalix-<version>-setup.exe       the installer (silent with /S)
 #   <folder>/dosalix-<version>.msi             the same for Windows Installer
 # Usage: scripts/windows.sh [folder, default build-windows] [cmake options...]
+#
+# Signed when the maker's certificate is given (scripts/signiere.sh):
+#   DOSALIX_SIGNATUR=<file.p12> DOSALIX_SIGNATUR_KENNWORT=<password>
+#   [DOSALIX_ZEITSTEMPEL=<RFC 3161 time-stamp server>]
+# signs dosalix.exe, the package's check (msi-pruefung.dll), the uninstaller
+# setup writes, setup.exe and the .msi. Without them everything stays unsigned.
 source "$(dirname "$0")/lib/fehler.sh"
 source "$(dirname "$0")/lib/wine.sh"
 cd "$(dirname "$0")/.."
@@ -63,6 +69,19 @@ done
 # libstdc++ alone is 22 MB with its symbols.
 find "$deploy" \( -name '*.dll' -o -name '*.exe' \) -exec $mingw-strip --strip-unneeded {} +
 
+nsis_dir=$dir/nsis
+rm -rf "$nsis_dir"
+mkdir -p "$nsis_dir"
+# The Windows Installer package's check whether Dosalix runs (a custom action).
+cp "$dir/msi-pruefung.dll" "$nsis_dir/"
+$mingw-strip --strip-unneeded "$nsis_dir/msi-pruefung.dll"
+
+signiere=()
+if [ -n "${DOSALIX_SIGNATUR:-}" ]; then
+  signiere=(bash "$root/scripts/signiere.sh" "$dosalix_produkt")
+  "${signiere[@]}" "$deploy/dosalix.exe" "$nsis_dir/msi-pruefung.dll"
+fi
+
 zip_file=$dir/dosalix-$version-windows.zip
 rm -f "$zip_file"
 (cd "$dir" && zip -qr9 "$zip_file" Dosalix)
@@ -70,9 +89,6 @@ rm -f "$zip_file"
 # The installer: NSIS installs exactly the files of the folder and its
 # uninstaller deletes exactly those (windows/dosalix.nsi tells how).
 setup=$dir/dosalix-$version-setup.exe
-nsis_dir=$dir/nsis
-rm -rf "$nsis_dir"
-mkdir -p "$nsis_dir"
 win_path() { printf '%s' "$1" | tr / '\\'; }
 # What earlier builds installed and this one does not: an update removes it.
 earlier=(imageformats/qgif.dll imageformats/qico.dll imageformats/qjpeg.dll)
@@ -94,6 +110,8 @@ for f in "${earlier[@]}"; do echo "\${Datei} \"$(win_path "$f")\""; done >"$nsis
   echo "\${Ordner} \"$(win_path "$d")\""
 done >"$nsis_dir/folders.nsh"
 size_kb=$(du -sk "$deploy" | cut -f1)
+nsis_signatur=()
+[ ${#signiere[@]} = 0 ] || nsis_signatur=("-DSIGNIERE=${signiere[*]@Q}")
 # makensis reads its arguments in the locale's encoding: the maker's name
 # needs UTF-8.
 LC_ALL=C.UTF-8 makensis -V2 -INPUTCHARSET UTF8 -DPRODUCT="$dosalix_produkt" -DVERSION="$version" \
@@ -101,7 +119,9 @@ LC_ALL=C.UTF-8 makensis -V2 -INPUTCHARSET UTF8 -DPRODUCT="$dosalix_produkt" -DVE
   -DOUTFILE="$setup" -DSIZE_KB="$size_kb" \
   -DINSTALL_LIST="$nsis_dir/install.nsh" -DFILE_LIST="$nsis_dir/files.nsh" \
   -DEARLIER_LIST="$nsis_dir/earlier.nsh" -DFOLDER_LIST="$nsis_dir/folders.nsh" \
-  "$root/windows/dosalix.nsi"
+  -DUPGRADE_CODE="$dosalix_upgrade_code" -DWINDOWS_BUILD="$dosalix_windows_build" \
+  "${nsis_signatur[@]}" "$root/windows/dosalix.nsi"
+[ ${#signiere[@]} = 0 ] || "${signiere[@]}" "$setup"
 
 # The Windows Installer package for software distribution, with the same
 # program folder; its names and version come from the build's namen.wxi. wixl
@@ -112,6 +132,7 @@ msi=$dir/dosalix-$version.msi
     --directory-ref INSTALLDIR --win64 >"$nsis_dir/files.wxs")
 cp "$root/windows/dosalix.ico" "$nsis_dir/"
 (cd "$dir" && wixl -a x64 -I "$dir" -D Quelle=Dosalix -D Win64=yes -D Icon=nsis/dosalix.ico \
-  -o "$msi" "$root/windows/dosalix.wxs" "$nsis_dir/files.wxs")
+  -D Pruefung=nsis/msi-pruefung.dll -o "$msi" "$root/windows/dosalix.wxs" "$nsis_dir/files.wxs")
+[ ${#signiere[@]} = 0 ] || "${signiere[@]}" "$msi"
 echo "windows: packed in $(($(date +%s) - start)) s"
 ls -l "$setup" "$msi" "$zip_file"

@@ -2,13 +2,25 @@
 ;   makensis -DPRODUCT=<name> -DVERSION=<version> -DPUBLISHER=<maker>
 ;            -DLAUFMARKE=<mark> -DOUTFILE=<setup.exe> -DSIZE_KB=<size>
 ;            -DINSTALL_LIST=<file> -DFILE_LIST=<file> -DEARLIER_LIST=<file>
-;            -DFOLDER_LIST=<file> dosalix.nsi
+;            -DFOLDER_LIST=<file> -DUPGRADE_CODE=<code> -DWINDOWS_BUILD=<build>
+;            [-DSIGNIERE=<command>] dosalix.nsi
 ; The names, the version and the mark a running Dosalix holds
 ; (ui/platform/laufmarke.h) are those of CMakeLists.txt, from the build's
 ; namen.sh.
 ; Installs for all users into Program Files, with a Start-menu entry and an
 ; uninstaller registered with Windows. "setup.exe /S" installs silently,
-; "uninstall.exe /S" removes silently; /D=<folder> (last) picks the folder.
+; "uninstall.exe /S" removes silently; /D=<folder> (last) picks the folder, and
+; so does the form deployment tools write, "/D=<folder>" in quotes.
+;
+; Setup refuses before it changes anything, with a message (with pages) or an
+; exit code (silently):
+; - 1150 (Windows' "the program requires a newer version of Windows") on a
+;   Windows older than Windows 10 version 1809 (build WINDOWS_BUILD), which
+;   the program's Qt needs;
+; - 1638 (Windows Installer's "another version of this product is already
+;   installed") when the Windows Installer package (windows/dosalix.wxs,
+;   UPGRADE_CODE) installed Dosalix: one PC has one installation of it;
+; - 32 while Dosalix runs (below).
 ;
 ; Neither setup nor uninstaller ever stops halfway:
 ; - Before they touch anything they make sure that no Dosalix runs (the mark
@@ -41,6 +53,9 @@ AllowSkipFiles off
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 ; The exit code when Dosalix runs or a file is in use: nothing was changed.
 !define IN_BENUTZUNG 32
+; The exit codes when setup refuses to install (see above).
+!define ZU_ALT 1150
+!define PAKET_INSTALLIERT 1638
 ; Beside the installed files while setup or uninstaller work: the new files
 ; before they move in, the old ones after they moved out.
 !define NEU ".dosalix-neu"
@@ -68,6 +83,14 @@ VIAddVersionKey /LANG=1031 "LegalCopyright" "© 2013 ${PUBLISHER}"
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
 !include "FileFunc.nsh"
+!include "WinVer.nsh"
+!include "x64.nsh"
+
+; With SIGNIERE (scripts/signiere.sh), the uninstaller is signed as it is
+; written into setup; setup.exe itself is signed by scripts/windows.sh.
+!ifdef SIGNIERE
+  !uninstfinalize `${SIGNIERE} "%1"`
+!endif
 
 !define MUI_ICON "${__FILEDIR__}\dosalix.ico"
 !define MUI_UNICON "${__FILEDIR__}\dosalix.ico"
@@ -265,9 +288,71 @@ Var JetztAngelegt ; the same, created by this run
 Function .onInit
   SetRegView 64
   SetShellVarContext all
+  Call PruefeWindows
+  Call PruefePaket
+  Call NimmGequotetenOrdner
   ; Asked at once, before the pages; the files are checked again once the
   ; folder is chosen.
   !insertmacro BIS_FREI PRUEFE_LAUFMARKE
+FunctionEnd
+
+; Ends setup unless Windows is 64-bit and at least build WINDOWS_BUILD.
+Function PruefeWindows
+  ${If} ${RunningX64}
+  ${AndIf} ${AtLeastBuild} ${WINDOWS_BUILD}
+    Return
+  ${EndIf}
+  MessageBox MB_OK|MB_ICONSTOP "${PRODUCT} benötigt Windows 10 (Version 1809) oder neuer in der 64-Bit-Ausgabe.$\r$\n$\r$\nAuf diesem Computer läuft eine ältere Windows-Version. Es wurde nichts installiert." /SD IDOK
+  SetErrorLevel ${ZU_ALT}
+  Quit
+FunctionEnd
+
+; Ends setup when the Windows Installer package installed Dosalix.
+Function PruefePaket
+  System::Call 'msi::MsiEnumRelatedProductsW(w "{${UPGRADE_CODE}}", i 0, i 0, w .R1) i.R2'
+  ${If} $R2 <> 0
+    Return
+  ${EndIf}
+  MessageBox MB_OK|MB_ICONSTOP "${PRODUCT} ist auf diesem Computer bereits mit dem Windows-Installer-Paket (.msi) installiert.$\r$\n$\r$\nBitte aktualisieren Sie es mit dem Paket oder entfernen Sie es zuerst unter „Apps & Features“. Es wurde nichts geändert." /SD IDOK
+  SetErrorLevel ${PAKET_INSTALLIERT}
+  Quit
+FunctionEnd
+
+; Setup reads /D= only bare and last. Deployment tools quote an argument with
+; blanks, "/D=C:\Werkstatt\Dosalix Neu", which setup would pass over, or
+; quote the folder, /D="C:\Werkstatt\Dosalix Neu", which it would take with
+; its quotes, find invalid and replace by the default. Both name the folder,
+; so both are honoured: read from the command line as Windows has it (setup
+; cuts a bare /D= off $CMDLINE).
+Function NimmGequotetenOrdner
+  System::Call 'kernel32::GetCommandLineW() w.R0'
+  StrLen $R1 $R0
+  StrCpy $R2 0
+  ${DoWhile} $R2 < $R1
+    StrCpy $R3 $R0 4 $R2
+    StrCpy $R4 $R0 5 $R2
+    ${If} $R3 == '"/D='
+      IntOp $R2 $R2 + 4
+    ${ElseIf} $R4 == ' /D="'
+      IntOp $R2 $R2 + 5
+    ${Else}
+      IntOp $R2 $R2 + 1
+      ${Continue}
+    ${EndIf}
+    ; The folder, up to the closing quote.
+    StrCpy $R3 $R0 "" $R2
+    StrCpy $R4 0
+    ${Do}
+      StrCpy $R5 $R3 1 $R4
+      ${If} $R5 == '"'
+      ${OrIf} $R5 == ""
+        ${Break}
+      ${EndIf}
+      IntOp $R4 $R4 + 1
+    ${Loop}
+    StrCpy $INSTDIR $R3 $R4
+    ${Break}
+  ${Loop}
 FunctionEnd
 
 ; Undoes an installation that failed while unpacking (a full disk, say):

@@ -13,7 +13,17 @@
 #   - an install into a new nested folder (/D=) is removed with the folders
 #     setup created, never with a folder that was there before or holds other
 #     files;
-#   - the .msi beside setup.exe installs and is removed with msiexec /qn.
+#   - setup.exe and the .msi refuse Windows 7 and 8.1 (Wine told to be
+#     them) with their exit codes and install nothing; Windows 10 is Wine's own
+#     default, under which everything else runs;
+#   - a quoted folder ("/D=<folder>" or /D="<folder>") is honoured;
+#   - the .msi beside setup.exe installs and is removed with msiexec /qn; over
+#     a running Dosalix it refuses to remove or update, and setup.exe refuses
+#     to install over it; a package of a newer version replaces it (one entry
+#     in "Apps & Features"); over setup's installation the .msi refuses;
+#   - with DOSALIX_SIGNATUR (the build was signed, scripts/signiere.sh) every
+#     signature verifies: dosalix.exe, setup.exe, the .msi and the installed
+#     uninstaller.
 # Every wait is bounded. Run by scripts/windows-test.sh under
 # scripts/mit-xvfb.sh (the program's window needs an X display).
 #
@@ -21,6 +31,7 @@
 source "$(dirname "$0")/../../scripts/lib/fehler.sh"
 source "$(dirname "$0")/../../scripts/lib/wine.sh"
 setup=$1
+wurzel=$(cd "$(dirname "$0")/../.." && pwd)
 msi=${setup%-setup.exe}.msi
 # The build's names (scripts/windows.sh puts setup.exe into the build folder).
 . "$(dirname "$setup")/namen.sh"
@@ -28,6 +39,11 @@ titel=$dosalix_titel
 groesse=313x579
 # Exit code of setup and uninstaller when Dosalix runs (nothing changed).
 in_benutzung=32
+# Setup's exit codes on a Windows too old and over the package's installation,
+# and Windows Installer's when a launch condition refuses.
+zu_alt=1150
+paket_installiert=1638
+msi_abgelehnt=1603
 
 fehler() { echo "FEHLER: $*" >&2; exit 1; }
 schritt() { echo "installer: $* ($((SECONDS - start)) s)"; }
@@ -55,9 +71,32 @@ schluessel='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Dosalix'
 
 # Runs a Windows command line as it stands, unquoted by Wine (the
 # uninstaller's "_?=" must come last and bare), and returns its exit code.
+# Its Windows exit code, whole, is left in C:\ergebnis.txt (a Unix exit
+# status keeps only the lowest 8 bits: 1150 would be 126).
 befehlszeile() {
-  printf '@%s\r\n@exit /b %%errorlevel%%\r\n' "$1" >"$c/befehl.bat"
-  timeout 120 wine cmd /c 'C:\befehl.bat'
+  rm -f "$c/ergebnis.txt"
+  printf '@%s\r\n@>%s echo %%errorlevel%%\r\n@exit /b %%errorlevel%%\r\n' "$1" 'C:\ergebnis.txt' >"$c/befehl.bat"
+  timeout 300 wine cmd /c 'C:\befehl.bat'
+}
+# The whole Windows exit code of a command line.
+windows_code() {
+  befehlszeile "$1" >/dev/null 2>&1 || true
+  [ -f "$c/ergebnis.txt" ] || fehler "kein Ergebnis von: $1"
+  tr -d '\r\n ' <"$c/ergebnis.txt"
+}
+setup_w=$(winepath -w "$setup")
+msi_w=$(winepath -w "$msi")
+# The entries "Apps & Features" shows for Dosalix: setup's and the package's.
+eintraege() {
+  local liste
+  liste=$(timeout 60 wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r')
+  grep -c '^ *DisplayName \+REG_SZ \+Dosalix$' <<<"$liste" || true
+}
+# Windows puts a per-machine package's entry into the Start menu of all users;
+# Wine's Windows Installer into the installing user's.
+msi_verknuepfung() { find "$c/ProgramData" "$c/users" -path '*Start Menu/Programs/Dosalix.lnk' 2>/dev/null | sed -n 1p; }
+nichts_installiert() {
+  [ ! -e "$programm" ] && [ ! -e "$verknuepfung" ] && [ -z "$(msi_verknuepfung)" ] && [ "$(eintraege)" = 0 ]
 }
 # Exit code of a command, without ending this script.
 ergebnis() { "$@" >/dev/null 2>&1 && echo 0 || echo $?; }
@@ -87,6 +126,19 @@ kopie_fertig() { ! laeuft '\\~nsu[^\\]*\.tmp\\Un[^\\]*\.exe'; }
 # then it holds its mark and its files.
 beendet() { ! laeuft '^[A-Za-z]:\\.*\\dosalix\.exe'; }
 
+# Older Windows: refused before anything is changed.
+for windows in win7 win81; do
+  timeout 60 wine winecfg -v $windows >/dev/null 2>&1
+  code=$(windows_code "\"$setup_w\" /S")
+  [ "$code" = $zu_alt ] || fehler "setup.exe /S unter $windows endet mit $code, erwartet $zu_alt"
+  nichts_installiert || fehler "setup.exe /S hat unter $windows installiert"
+  code=$(windows_code "msiexec /i \"$msi_w\" /qn")
+  [ "$code" = $msi_abgelehnt ] || fehler "msiexec /i /qn unter $windows endet mit $code, erwartet $msi_abgelehnt"
+  nichts_installiert || fehler "msiexec /i /qn hat unter $windows installiert"
+done
+timeout 60 wine winecfg -v win10 >/dev/null 2>&1
+schritt "Windows 7 and 8.1 refused: setup.exe $zu_alt, msiexec $msi_abgelehnt, nothing installed"
+
 timeout 120 wine "$setup" /S || fehler "setup.exe /S ist gescheitert"
 [ -f "$programm/dosalix.exe" ] || fehler "kein dosalix.exe in Program Files"
 [ -f "$programm/platforms/qwindows.dll" ] || fehler "kein Plattform-Plugin"
@@ -99,6 +151,19 @@ leise=$(regwert "$schluessel" QuietUninstallString)
 [ "$leise" = '"C:\Program Files\Dosalix\uninstall.exe" /S _?=C:\Program Files\Dosalix' ] ||
   fehler "QuietUninstallString ist $leise"
 schritt "installed silently"
+
+if [ -n "${DOSALIX_SIGNATUR:-}" ]; then
+  # Trusted: the system's certificate authorities and the certificates in the
+  # signing file (a throwaway certificate is its own issuer).
+  vertraut=$WINEPREFIX/vertraut.pem
+  { cat /etc/ssl/certs/ca-certificates.crt
+    openssl pkcs12 -in "$DOSALIX_SIGNATUR" -nokeys -passin env:DOSALIX_SIGNATUR_KENNWORT; } >"$vertraut"
+  for datei in "$programm/dosalix.exe" "$programm/uninstall.exe" "$setup" "$msi"; do
+    pruefung=$(osslsigncode verify -CAfile "$vertraut" -in "$datei" 2>&1) ||
+      fehler "die Signatur von $datei ist nicht gültig: $(tail -n 3 <<<"$pruefung" | tr '\n' ' ')"
+  done
+  schritt "signatures verified: dosalix.exe, uninstall.exe, setup.exe, the .msi"
+fi
 
 timeout 60 wine start /unix "$verknuepfung" || fehler "Start über das Startmenü"
 fenster() { xdotool search --onlyvisible --name "^$titel\$" 2>/dev/null | sed -n 1p || true; }
@@ -179,27 +244,100 @@ nur_die_notiz || fehler "die Deinstallation hat den vorhandenen Ordner veränder
 schluessel_weg "$schluessel" || fehler "Deinstallationseintrag nach der Deinstallation noch da"
 schritt "nested /D= folders removed, the folder that was there kept with its file"
 
-# The Windows Installer package.
+# Deployment tools quote a folder with blanks.
+for ziel in '"/D=C:\Werkstatt\Programme\Dosalix Neu"' '/D="C:\Werkstatt\Programme\Dosalix Neu"'; do
+  code=$(windows_code "\"$setup_w\" /S $ziel")
+  [ "$code" = 0 ] || fehler "setup.exe /S $ziel endet mit $code"
+  [ -f "$c/Werkstatt/Programme/Dosalix Neu/dosalix.exe" ] || fehler "setup.exe /S $ziel hat nicht in den Ordner installiert"
+  [ ! -e "$programm" ] || fehler "setup.exe /S $ziel hat nach Program Files installiert"
+  code=$(windows_code '"C:\Werkstatt\Programme\Dosalix Neu\uninstall.exe" /S _?=C:\Werkstatt\Programme\Dosalix Neu')
+  [ "$code" = 0 ] || fehler "die Deinstallation aus dem Ordner von $ziel endet mit $code"
+  warte 60 test ! -e "$c/Werkstatt/Programme" || fehler "der Ordner von $ziel ist nach der Deinstallation noch da"
+  warte 60 kopie_fertig || fehler "die Deinstallation endet nicht"
+done
+nur_die_notiz || fehler "im vorhandenen Ordner: $(ls -A "$c/Werkstatt" | tr '\n' ' ')"
+schritt "quoted /D= folders honoured"
+
+# The Windows Installer package, and one of the next version (the same
+# package with its version raised) for the major upgrade.
 produkt=$(msiinfo export "$msi" Property | tr -d '\r' | awk -F'\t' '$1 == "ProductCode" { print $2 }')
 msi_schluessel="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$produkt"
-timeout 300 wine msiexec /i "$(winepath -w "$msi")" /qn || fehler "msiexec /i /qn ist gescheitert"
+bau=$(cd "$(dirname "$setup")" && pwd)
+neu=$WINEPREFIX/neuere-version
+mkdir -p "$neu"
+perl -pe 's/(define Version = ")(\d+)\.(\d+)\./$1 . $2 . "." . ($3 + 1) . "."/e' "$bau/namen.wxi" >"$neu/namen.wxi"
+! cmp -s "$bau/namen.wxi" "$neu/namen.wxi" || fehler "keine Version in $bau/namen.wxi"
+# wixl reads files relative to the current folder and looks for an include
+# there first: a folder of its own with the build's files linked in.
+ln -sfn "$bau/Dosalix" "$neu/Dosalix"
+ln -sfn "$bau/nsis" "$neu/nsis"
+(cd "$neu" && wixl -a x64 -I "$neu" -D Quelle=Dosalix -D Win64=yes -D Icon=nsis/dosalix.ico \
+  -D Pruefung=nsis/msi-pruefung.dll -o "$neu/neuer.msi" "$wurzel/windows/dosalix.wxs" nsis/files.wxs)
+[ "$(msiinfo export "$neu/neuer.msi" Property | tr -d '\r' | awk -F'\t' '$1 == "ProductVersion" { print $2 }')" = \
+  "$(sed -n 's/.*define Version = "\(.*\)".*/\1/p' "$neu/namen.wxi")" ] || fehler "das Paket der nächsten Version hat nicht deren Version"
+neuer_w=$(winepath -w "$neu/neuer.msi")
+neues_produkt=$(msiinfo export "$neu/neuer.msi" Property | tr -d '\r' | awk -F'\t' '$1 == "ProductCode" { print $2 }')
+neuer_schluessel="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$neues_produkt"
+
+code=$(windows_code "msiexec /i \"$msi_w\" /qn")
+[ "$code" = 0 ] || fehler "msiexec /i /qn endet mit $code"
 for f in dosalix.exe qt.conf platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
   [ -f "$programm/$f" ] || fehler "$f fehlt nach msiexec /i"
 done
-# Windows puts a per-machine package's entry into the Start menu of all users;
-# Wine's Windows Installer into the installing user's.
-msi_verknuepfung() { find "$c/ProgramData" "$c/users" -path '*Start Menu/Programs/Dosalix.lnk' 2>/dev/null | sed -n 1p; }
 [ -n "$(msi_verknuepfung)" ] || fehler "kein Startmenü-Eintrag nach msiexec /i"
 [ "$(regwert "$msi_schluessel" DisplayName)" = Dosalix ] || fehler "kein Deinstallationseintrag $produkt nach msiexec /i"
 timeout 60 wine start /unix "$(msi_verknuepfung)" || fehler "Start über den Startmenü-Eintrag des Pakets"
 warte 60 fenster_da || fehler "kein Hauptfenster nach der Installation mit msiexec"
-timeout 30 wine taskkill /im dosalix.exe >/dev/null 2>&1 || true
-warte 30 beendet || fehler "das Programm endet nicht"
 schritt "installed with msiexec /i /qn, started from its Start-menu entry"
 
-timeout 300 wine msiexec /x "$(winepath -w "$msi")" /qn || fehler "msiexec /x /qn ist gescheitert"
-[ ! -e "$programm" ] || fehler "Programmordner nach msiexec /x noch da: $(ls -A "$programm")"
-[ -z "$(msi_verknuepfung)" ] || fehler "Startmenü-Eintrag nach msiexec /x noch da"
-schluessel_weg "$msi_schluessel" || fehler "Deinstallationseintrag nach msiexec /x noch da"
+# While it runs, nothing may change: not by removing, not by the next
+# version, not by setup.
+vorher=$(abbild)
+paket_unveraendert() {
+  [ "$(abbild)" = "$vorher" ] || fehler "$1 hat Dateien im Programmordner verändert"
+  [ -n "$(msi_verknuepfung)" ] || fehler "$1 hat den Startmenü-Eintrag entfernt"
+  [ "$(regwert "$msi_schluessel" DisplayName)" = Dosalix ] || fehler "$1 hat den Eintrag des Pakets entfernt"
+  [ "$(eintraege)" = 1 ] || fehler "nach $1 $(eintraege) Einträge für Dosalix"
+}
+code=$(windows_code "msiexec /x \"$msi_w\" /qn")
+[ "$code" = $msi_abgelehnt ] || fehler "msiexec /x bei laufendem Dosalix endet mit $code, erwartet $msi_abgelehnt"
+paket_unveraendert "msiexec /x bei laufendem Dosalix"
+code=$(windows_code "msiexec /i \"$neuer_w\" /qn")
+[ "$code" = $msi_abgelehnt ] || fehler "das Paket der nächsten Version bei laufendem Dosalix endet mit $code, erwartet $msi_abgelehnt"
+paket_unveraendert "das Paket der nächsten Version bei laufendem Dosalix"
+code=$(windows_code "\"$setup_w\" /S")
+[ "$code" = $paket_installiert ] || fehler "setup.exe /S über dem Paket endet mit $code, erwartet $paket_installiert"
+paket_unveraendert "setup.exe /S über dem Paket"
+fenster_da || fehler "Dosalix läuft nach den Versuchen nicht mehr"
+schritt "running Dosalix: msiexec /x and the next version end with $msi_abgelehnt, setup.exe with $paket_installiert, nothing changed"
+
+timeout 30 wine taskkill /im dosalix.exe >/dev/null 2>&1 || true
+warte 30 beendet || fehler "das Programm endet nicht"
+code=$(windows_code "msiexec /i \"$neuer_w\" /qn")
+[ "$code" = 0 ] || fehler "das Paket der nächsten Version endet mit $code"
+schluessel_weg "$msi_schluessel" || fehler "der Eintrag der alten Version ist nach dem Update noch da"
+[ "$(regwert "$neuer_schluessel" DisplayName)" = Dosalix ] || fehler "kein Eintrag der nächsten Version"
+[ "$(eintraege)" = 1 ] || fehler "nach dem Update $(eintraege) Einträge für Dosalix"
+[ -f "$programm/dosalix.exe" ] || fehler "kein dosalix.exe nach dem Update"
+[ -n "$(msi_verknuepfung)" ] || fehler "kein Startmenü-Eintrag nach dem Update"
+schritt "the next version's package replaced the installed one (one entry)"
+
+code=$(windows_code "msiexec /x \"$neuer_w\" /qn")
+[ "$code" = 0 ] || fehler "msiexec /x /qn endet mit $code"
+nichts_installiert || fehler "nach msiexec /x ist noch etwas installiert: $(ls -A "$programm" 2>&1 | tr '\n' ' ') $(msi_verknuepfung), $(eintraege) Einträge"
 schluessel_weg 'HKLM\Software\Velmar' || fehler "Registry-Schlüssel des Pakets nach msiexec /x noch da"
 schritt "removed with msiexec /x /qn"
+
+# Setup first, then the package: refused, setup's installation stays whole.
+code=$(windows_code "\"$setup_w\" /S")
+[ "$code" = 0 ] || fehler "setup.exe /S endet mit $code"
+vorher=$(abbild)
+code=$(windows_code "msiexec /i \"$msi_w\" /qn")
+[ "$code" = $msi_abgelehnt ] || fehler "msiexec /i über setup endet mit $code, erwartet $msi_abgelehnt"
+[ "$(abbild)" = "$vorher" ] || fehler "msiexec /i über setup hat Dateien im Programmordner verändert"
+[ "$(eintraege)" = 1 ] || fehler "nach msiexec /i über setup $(eintraege) Einträge für Dosalix"
+[ -z "$(find "$c/users" -path '*Start Menu/Programs/Dosalix.lnk')" ] || fehler "msiexec /i über setup hat einen Startmenü-Eintrag angelegt"
+code=$(windows_code "$(regwert "$schluessel" QuietUninstallString)")
+[ "$code" = 0 ] || fehler "die Deinstallation endet mit $code"
+warte 60 nichts_installiert || fehler "nach der Deinstallation ist noch etwas installiert"
+schritt "setup.exe then msiexec /i: refused with $msi_abgelehnt, setup's installation whole, then removed"
