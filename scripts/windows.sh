@@ -11,8 +11,9 @@
 # Signed when the maker's certificate is given (scripts/signiere.sh):
 #   DOSALIX_SIGNATUR=<file.p12> DOSALIX_SIGNATUR_KENNWORT=<password>
 #   [DOSALIX_ZEITSTEMPEL=<RFC 3161 time-stamp server>]
-# signs dosalix.exe, the package's check (msi-pruefung.dll), the uninstaller
-# setup writes, setup.exe and the .msi. Without them everything stays unsigned.
+# signs dosalix.exe, the package's check (msi-pruefung.dll), setup's
+# uninstall.exe and the uninstaller it starts (entfernen.exe, signed as setup
+# writes it), setup.exe and the .msi. Without them everything stays unsigned.
 source "$(dirname "$0")/lib/fehler.sh"
 source "$(dirname "$0")/lib/wine.sh"
 cd "$(dirname "$0")/.."
@@ -74,12 +75,14 @@ rm -rf "$nsis_dir"
 mkdir -p "$nsis_dir"
 # The Windows Installer package's check whether Dosalix runs (a custom action).
 cp "$dir/msi-pruefung.dll" "$nsis_dir/"
-$mingw-strip --strip-unneeded "$nsis_dir/msi-pruefung.dll"
+# setup's uninstall.exe, which starts its uninstaller in place and waits.
+cp "$dir/uninstall.exe" "$nsis_dir/"
+$mingw-strip --strip-unneeded "$nsis_dir/msi-pruefung.dll" "$nsis_dir/uninstall.exe"
 
 signiere=()
 if [ -n "${DOSALIX_SIGNATUR:-}" ]; then
   signiere=(bash "$root/scripts/signiere.sh" "$dosalix_produkt")
-  "${signiere[@]}" "$deploy/dosalix.exe" "$nsis_dir/msi-pruefung.dll"
+  "${signiere[@]}" "$deploy/dosalix.exe" "$nsis_dir/msi-pruefung.dll" "$nsis_dir/uninstall.exe"
 fi
 
 zip_file=$dir/dosalix-$version-windows.zip
@@ -120,6 +123,7 @@ LC_ALL=C.UTF-8 makensis -V2 -INPUTCHARSET UTF8 -DPRODUCT="$dosalix_produkt" -DVE
   -DINSTALL_LIST="$nsis_dir/install.nsh" -DFILE_LIST="$nsis_dir/files.nsh" \
   -DEARLIER_LIST="$nsis_dir/earlier.nsh" -DFOLDER_LIST="$nsis_dir/folders.nsh" \
   -DUPGRADE_CODE="$dosalix_upgrade_code" -DWINDOWS_BUILD="$dosalix_windows_build" \
+  -DENTFERNER="$nsis_dir/uninstall.exe" \
   "${nsis_signatur[@]}" "$root/windows/dosalix.nsi"
 [ ${#signiere[@]} = 0 ] || "${signiere[@]}" "$setup"
 

@@ -3,14 +3,18 @@
 ;            -DLAUFMARKE=<mark> -DOUTFILE=<setup.exe> -DSIZE_KB=<size>
 ;            -DINSTALL_LIST=<file> -DFILE_LIST=<file> -DEARLIER_LIST=<file>
 ;            -DFOLDER_LIST=<file> -DUPGRADE_CODE=<code> -DWINDOWS_BUILD=<build>
-;            [-DSIGNIERE=<command>] dosalix.nsi
+;            -DENTFERNER=<uninstall.exe> [-DSIGNIERE=<command>] dosalix.nsi
 ; The names, the version and the mark a running Dosalix holds
 ; (ui/platform/laufmarke.h) are those of CMakeLists.txt, from the build's
 ; namen.sh.
 ; Installs for all users into Program Files, with a Start-menu entry and an
 ; uninstaller registered with Windows. "setup.exe /S" installs silently,
 ; "uninstall.exe /S" removes silently; /D=<folder> (last) picks the folder, and
-; so does the form deployment tools write, "/D=<folder>" in quotes.
+; so do the forms deployment tools write, "/D=<folder>" and /D="<folder>".
+;
+; The uninstaller is entfernen.exe; uninstall.exe (windows/entferner.cpp)
+; starts it in place with a bare "_?=<folder>" last, whatever form its own
+; command line had, waits for it and ends with its exit code.
 ;
 ; Setup refuses before it changes anything, with a message (with pages) or an
 ; exit code (silently):
@@ -187,16 +191,22 @@ Var JetztAngelegt ; the same, created by this run
   CreateDirectory "$INSTDIR\${ALT}\${ordner}"
 !macroend
 
+; ${Datei} for each of setup's own files in the program folder.
+!macro UNINSTALLER_DATEIEN
+  ${Datei} "uninstall.exe"
+  ${Datei} "entfernen.exe"
+!macroend
+
 ; Inserts the macro AKTION once for every file setup ever installed: this
 ; build's files, the earlier builds' (an update removes them), and in setup
-; (UN empty) uninstall.exe. The uninstaller runs from that file or has just
-; been started by it.
+; (UN empty) uninstall.exe and entfernen.exe. The uninstaller runs from those
+; files, or has just been started by them.
 !macro JEDE_INSTALLIERTE_DATEI un aktion
   !define Datei "!insertmacro ${aktion}"
   !include "${FILE_LIST}"
   !include "${EARLIER_LIST}"
   !if "${un}" == ""
-    ${Datei} "uninstall.exe"
+    !insertmacro UNINSTALLER_DATEIEN
   !endif
   !undef Datei
 !macroend
@@ -422,7 +432,8 @@ Section "Dosalix"
   ; 1. The new files, unpacked beside the old ones.
   RMDir /r "$INSTDIR\${NEU}"
   !include "${INSTALL_LIST}"
-  WriteUninstaller "$INSTDIR\${NEU}\uninstall.exe"
+  WriteUninstaller "$INSTDIR\${NEU}\entfernen.exe"
+  File "/oname=$INSTDIR\${NEU}\uninstall.exe" "${ENTFERNER}"
 
   ; 2. The old files aside, the new ones in; any failure undoes both.
   Call LegeAlleBeiseite
@@ -432,12 +443,12 @@ Section "Dosalix"
     !undef Ordner
     !define Datei "!insertmacro SETZE_EIN"
     !include "${FILE_LIST}"
-    ${Datei} "uninstall.exe"
+    !insertmacro UNINSTALLER_DATEIEN
     !undef Datei
     ${If} $R0 != ""
       !define Datei "!insertmacro NIMM_HERAUS"
       !include "${FILE_LIST}"
-      ${Datei} "uninstall.exe"
+      !insertmacro UNINSTALLER_DATEIEN
       !undef Datei
       Call HoleAlleZurueck
     ${EndIf}
@@ -469,8 +480,8 @@ Section "Dosalix"
   ${IfThen} $R2 > 0 ${|} StrCpy $Angelegt $R1 ${|}
   WriteRegStr HKLM "${UNINSTALL_KEY}" "AngelegterOrdner" "$Angelegt"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
-  ; The silent form waits and hands back the exit code (see un.onInit).
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S _?=$INSTDIR'
+  ; uninstall.exe waits and hands back the exit code (see un.onInit).
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" ${SIZE_KB}
@@ -484,10 +495,11 @@ Function un.onInit
   ; The folder as it is written, whatever form the command line gave.
   System::Call 'kernel32::GetLongPathNameW(w "$INSTDIR", w .R0, i ${NSIS_MAX_STRLEN}) i.R1'
   ${IfThen} $R1 > 0 ${|} StrCpy $INSTDIR $R0 ${|}
-  ; Run from the program folder itself (uninstall.exe _?=<folder>, which
-  ; waits and hands back the exit code), the uninstaller cannot delete its own
-  ; file. A copy in the temporary folder does that once it has ended:
-  ;   uninstall.exe /AUFRAEUMEN=<process id> /OBEN=<created folder> _?=<folder>
+  ; Run from the program folder itself (entfernen.exe _?=<folder>, as
+  ; uninstall.exe starts it, waiting for it), the uninstaller can delete
+  ; neither its own file nor uninstall.exe. A copy in the temporary folder does
+  ; that once they have ended:
+  ;   entfernen.exe /AUFRAEUMEN=<process id> /OBEN=<created folder> _?=<folder>
   ${GetParameters} $R0
   ClearErrors
   ${GetOptions} $R0 "/AUFRAEUMEN=" $R1
@@ -533,14 +545,20 @@ Section "Uninstall"
   ${EndIf}
 SectionEnd
 
-; uninstall.exe, once the process that ran it has ended: that may take a
-; moment after it let go.
-Function un.LoescheUninstaller
+; entfernen.exe and uninstall.exe, once the processes that ran them have
+; ended: that may take a moment after they let go.
+!macro LOESCHE_WENN_FREI datei
   ${For} $R1 1 100
-    Delete "$INSTDIR\uninstall.exe"
-    ${IfNot} ${FileExists} "$INSTDIR\uninstall.exe"
-      Return
+    Delete "$INSTDIR\${datei}"
+    ${IfNot} ${FileExists} "$INSTDIR\${datei}"
+      ${Break}
     ${EndIf}
     Sleep 100
   ${Next}
+!macroend
+
+Function un.LoescheUninstaller
+  !define Datei "!insertmacro LOESCHE_WENN_FREI"
+  !insertmacro UNINSTALLER_DATEIEN
+  !undef Datei
 FunctionEnd

@@ -5,7 +5,8 @@
 #     registry entry); Dosalix starts from the Start menu and its main window
 #     appears with its title and designed client size (4695 x 8685 twips,
 #     313 x 579 pixels after start-up);
-#   - while it runs, a silent update and a silent uninstall (both forms) end
+#   - while it runs, a silent update and a silent uninstall (uninstall.exe /S
+#     as registered, with a quoted "_?=<folder>" and with a bare one) end
 #     with exit code 32 and leave every file, the Start-menu entry and the
 #     registry as they were;
 #   - once it has ended, the update replaces every file and the uninstall
@@ -148,7 +149,7 @@ grep -qi 'uninstall.exe' <<<"$(regwert "$schluessel" UninstallString)" ||
 version=$(regwert "$schluessel" DisplayVersion)
 # The registered silent uninstall: waits, and hands back the exit code.
 leise=$(regwert "$schluessel" QuietUninstallString)
-[ "$leise" = '"C:\Program Files\Dosalix\uninstall.exe" /S _?=C:\Program Files\Dosalix' ] ||
+[ "$leise" = '"C:\Program Files\Dosalix\uninstall.exe" /S' ] ||
   fehler "QuietUninstallString ist $leise"
 schritt "installed silently"
 
@@ -158,11 +159,11 @@ if [ -n "${DOSALIX_SIGNATUR:-}" ]; then
   vertraut=$WINEPREFIX/vertraut.pem
   { cat /etc/ssl/certs/ca-certificates.crt
     openssl pkcs12 -in "$DOSALIX_SIGNATUR" -nokeys -passin env:DOSALIX_SIGNATUR_KENNWORT; } >"$vertraut"
-  for datei in "$programm/dosalix.exe" "$programm/uninstall.exe" "$setup" "$msi"; do
+  for datei in "$programm/dosalix.exe" "$programm/uninstall.exe" "$programm/entfernen.exe" "$setup" "$msi"; do
     pruefung=$(osslsigncode verify -CAfile "$vertraut" -in "$datei" 2>&1) ||
       fehler "die Signatur von $datei ist nicht gültig: $(tail -n 3 <<<"$pruefung" | tr '\n' ' ')"
   done
-  schritt "signatures verified: dosalix.exe, uninstall.exe, setup.exe, the .msi"
+  schritt "signatures verified: dosalix.exe, uninstall.exe, entfernen.exe, setup.exe, the .msi"
 fi
 
 timeout 60 wine start /unix "$verknuepfung" || fehler "Start über das Startmenü"
@@ -197,9 +198,17 @@ code=$(ergebnis befehlszeile "$leise")
 [ "$code" = $in_benutzung ] ||
   fehler "Deinstallation (QuietUninstallString) bei laufendem Dosalix endet mit $code, erwartet $in_benutzung"
 unveraendert "die Deinstallation (QuietUninstallString)"
-timeout 60 wine "$programm/uninstall.exe" /S || fehler "uninstall.exe /S startet nicht"
+for ordner in '"_?=C:\Program Files\Dosalix"' '_?=C:\Program Files\Dosalix'; do
+  code=$(windows_code "\"C:\\Program Files\\Dosalix\\uninstall.exe\" /S $ordner")
+  [ "$code" = $in_benutzung ] ||
+    fehler "uninstall.exe /S $ordner bei laufendem Dosalix endet mit $code, erwartet $in_benutzung"
+  unveraendert "uninstall.exe /S $ordner"
+done
+# The uninstaller itself, started bare, hands over to a copy of itself in the
+# temporary folder and ends at once; the copy finds Dosalix running.
+timeout 60 wine "$programm/entfernen.exe" /S || fehler "entfernen.exe /S startet nicht"
 warte 60 kopie_fertig || fehler "die Deinstallation endet nicht"
-unveraendert "die Deinstallation"
+unveraendert "entfernen.exe /S"
 fenster_da || fehler "Dosalix läuft nach den Versuchen nicht mehr"
 schritt "running Dosalix: update and uninstall end with $in_benutzung, nothing changed"
 
@@ -250,13 +259,13 @@ for ziel in '"/D=C:\Werkstatt\Programme\Dosalix Neu"' '/D="C:\Werkstatt\Programm
   [ "$code" = 0 ] || fehler "setup.exe /S $ziel endet mit $code"
   [ -f "$c/Werkstatt/Programme/Dosalix Neu/dosalix.exe" ] || fehler "setup.exe /S $ziel hat nicht in den Ordner installiert"
   [ ! -e "$programm" ] || fehler "setup.exe /S $ziel hat nach Program Files installiert"
-  code=$(windows_code '"C:\Werkstatt\Programme\Dosalix Neu\uninstall.exe" /S _?=C:\Werkstatt\Programme\Dosalix Neu')
+  code=$(windows_code '"C:\Werkstatt\Programme\Dosalix Neu\uninstall.exe" /S "_?=C:\Werkstatt\Programme\Dosalix Neu"')
   [ "$code" = 0 ] || fehler "die Deinstallation aus dem Ordner von $ziel endet mit $code"
   warte 60 test ! -e "$c/Werkstatt/Programme" || fehler "der Ordner von $ziel ist nach der Deinstallation noch da"
   warte 60 kopie_fertig || fehler "die Deinstallation endet nicht"
 done
 nur_die_notiz || fehler "im vorhandenen Ordner: $(ls -A "$c/Werkstatt" | tr '\n' ' ')"
-schritt "quoted /D= folders honoured"
+schritt "quoted /D= folders honoured, removed with a quoted _?="
 
 # The Windows Installer package, and one of the next version (the same
 # package with its version raised) for the major upgrade.
