@@ -65,7 +65,8 @@ void frageDrucker(const std::wstring& name) {
     DWORD anzahl = 0;
     EnumJobsW(griff, 0, 100, 1, nullptr, 0, &noetig, &anzahl);
     std::vector<BYTE> auftraege(noetig ? noetig : 1);
-    if (EnumJobsW(griff, 0, 100, 1, auftraege.data(), static_cast<DWORD>(auftraege.size()), &noetig, &anzahl)) {
+    if (EnumJobsW(griff, 0, 100, 1, auftraege.data(), static_cast<DWORD>(auftraege.size()), &noetig,
+                  &anzahl)) {
         std::printf("  EnumJobsW 1: %lu Auftrag/Auftraege\n", anzahl);
         const auto* job = reinterpret_cast<const JOB_INFO_1W*>(auftraege.data());
         for (DWORD i = 0; i < anzahl; ++i)
