@@ -82,9 +82,9 @@ int main(int argc, char** argv) {
     for (wchar_t zeichen : {L'U', L'\u00DC'}) {
         GLYPHMETRICS gm{};
         GetGlyphOutlineW(bildschirm, zeichen, GGO_METRICS, &gm, 0, nullptr, &eins);
-        std::printf("\"%lc\": Oberkante %ld Pixel ueber der Grundlinie (Ascent %ld), oberste "
+        std::printf("\"%s\": Oberkante %ld Pixel ueber der Grundlinie (Ascent %ld), oberste "
                     "Tinte in Zeile %d\n",
-                    zeichen == L'U' ? L'U' : L'\u00DC', gm.gmptGlyphOrigin.y, tm.tmAscent,
+                    zeichen == L'U' ? "U" : "\xC3\x9C", gm.gmptGlyphOrigin.y, tm.tmAscent,
                     obersteTinte(schrift, zeichen, tm.tmHeight));
     }
     SelectObject(bildschirm, alt);

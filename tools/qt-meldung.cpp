@@ -2,8 +2,9 @@
 // scripts/windows-proben.sh: a plain QMessageBox with the overflow warning, in
 // the font Qt's windows platform gives message boxes (the system's message
 // font), or with FACE.ttf in the program's set-up (11 pixels, vertical
-// hinting). Prints the font Qt picked and where the label draws its first
-// line, saves the label as the screen shows it and shows the box.
+// hinting). Prints the font Qt picked, its ascent against the ink of "Ü",
+// and whether the label as the screen draws it shows the dots of its first
+// letter; saves that picture of the label and closes the box.
 //
 //   qt-meldung.exe BILD.png [FACE.ttf]
 
@@ -11,6 +12,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -57,8 +59,25 @@ int main(int argc, char* argv[]) {
                     "ab %d, \"Ü\" ab %d ueber der Grundlinie; Flaeche y %d, Hoehe %d\n",
                     qPrintable(info.family()), info.pixelSize(), masse.ascent(), masse.height(),
                     -u.top(), -ue.top(), label->contentsRect().y(), label->contentsRect().height());
+        // The first letter's column of the label, from the top: the dots
+        // are a short run of ink before a gap; cut off, the letter comes first.
+        const QImage bild = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int rechts = label->contentsRect().left() + masse.horizontalAdvance(QChar(u'Ü'));
+        int erste = 0;
+        for (int y = 0; y < bild.height(); ++y) {
+            bool tinte = false;
+            for (int x = label->contentsRect().left(); x < rechts; ++x)
+                tinte = tinte || qGray(bild.pixel(x, y)) < 128;
+            if (tinte)
+                ++erste;
+            else if (erste > 0)
+                break;
+        }
+        std::printf("Erste Tinte des \"Ü\" von oben: %d Zeilen hoch (%s)\n", erste,
+                    erste <= info.pixelSize() / 4 ? "die Punkte" : "ohne Punkte");
         std::fflush(stdout);
-        label->grab().save(bildDatei);
+        bild.save(bildDatei);
+        box.done(0);
     });
     box.exec();
     return 0;
