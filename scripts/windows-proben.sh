@@ -44,9 +44,8 @@ if [ -z "${DOSALIX_PROBEN_ANZEIGE:-}" ]; then
   mkdir -p "$aus/qt/platforms" "$aus/qt/styles"
   x86_64-w64-mingw32-g++-posix -std=c++20 -O1 -DUNICODE -D_UNICODE -I"$qt/include" \
     -I"$qt/include/QtCore" -I"$qt/include/QtGui" -I"$qt/include/QtWidgets" \
-    tools/qt-meldung.cpp -o "$aus/qt/qt-meldung.exe" -L"$qt/lib" -lQt6Widgets -lQt6Gui \
-    -lQt6Core 2> >(grep -v -e Wattributes -e 'dllimport' -e '^ *|' -e 'In file included' \
-      -e '^ *from ' -e 'qcolor.h' >&2)
+    -Wno-attributes tools/qt-meldung.cpp -o "$aus/qt/qt-meldung.exe" -L"$qt/lib" -lQt6Widgets \
+    -lQt6Gui -lQt6Core
   cp "$qt/plugins/platforms/qwindows.dll" "$aus/qt/platforms/"
   cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$aus/qt/styles/"
   printf '[Paths]\nPrefix = .\nPlugins = .\n' >"$aus/qt/qt.conf"
@@ -79,7 +78,8 @@ wine_beenden
 # A stopped printer behind Windows' spooler, in a prefix of its own that has
 # the machine's printers; the probe's printer is its default (PRINTER, which
 # CUPS and so Wine take as the user's default printer).
-cups() { CUPS_SERVER=/run/cups/cups.sock "$@"; }
+# (in English: Wine's German settings would have CUPS answer in German)
+cups() { env LANG=C LC_MESSAGES=C LC_ALL=C CUPS_SERVER=/run/cups/cups.sock "$@"; }
 if [ "$(id -u)" -ne 0 ] || ! grep -q 'scheduler is running' <<<"$(cups lpstat -r 2>/dev/null)"; then
   echo "== drucker-zustand ausgelassen: CUPS läuft nicht (scripts/start-cups.sh) oder nicht als root"
   exit 0
