@@ -13,6 +13,8 @@
 #include <QTextLayout>
 #include <QTranslator>
 
+#include <algorithm>
+
 namespace dosalix::ui {
 
 void ladeQtUebersetzung() {
@@ -172,6 +174,25 @@ void beschriftungNichtAbschneiden(QLabel* label) {
                        label->contentsMargins().right();
     if (noetig > label->width())
         label->resize(noetig, label->height());
+}
+
+void akzenteNichtAbschneiden(QLabel* label) {
+    // The built-in face asks for its typographic line (USE_TYPO_METRICS): an
+    // ascent of 1566 of 2048 units, lower than its capitals' accents reach
+    // (1875 for "Ü"). DirectWrite, which draws the windows on Windows, and
+    // FreeType on Linux take the line from it; at 11 pixels the ascent is 8
+    // and 9 pixels, and the dots of "Ü" are 10 above the baseline. A label
+    // draws its first line from the top of its text down: the dots need room
+    // above it. Text that can be selected is drawn by a text document, which
+    // cuts off everything above its first line whatever the room; plain text
+    // is drawn into the label as it is (and a Windows message box's text
+    // cannot be selected either).
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    const QFontMetrics masse(label->font());
+    const int darueber = -masse.tightBoundingRect(label->text()).top() - masse.ascent();
+    const QMargins raender = label->contentsMargins();
+    label->setContentsMargins(raender.left(), std::max(0, darueber), raender.right(),
+                              raender.bottom());
 }
 
 void fettInJederGroesse(QLabel* label) {

@@ -40,4 +40,10 @@ void fettInJederGroesse(QLabel* label);
 // reads as another word.
 void beschriftungNichtAbschneiden(QLabel* label);
 
+// A label whose text reaches above its face's ascent (the dots of "Ü" in the
+// built-in Tahoma) gets that much room at its top, and its text is drawn as
+// plain text, not selectable, so that the dots are drawn. Call it once the
+// label has its font and text.
+void akzenteNichtAbschneiden(QLabel* label);
+
 } // namespace dosalix::ui

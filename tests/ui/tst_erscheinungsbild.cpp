@@ -192,6 +192,57 @@ private slots:
         QCOMPARE(schrift, QStringLiteral("Dosalix Tahoma"));
     }
 
+    // A message box that begins with a capital umlaut shows its dots: the
+    // overflow warning of a real calculation, the column of its first letter
+    // in the label as the screen draws it. From the top, the ink of "Ü" is
+    // the dots, a gap and the letter; with the dots cut off the letter's
+    // stems come first, as tall as the letter.
+    void messageBoxShowsTheDotsOfItsFirstLetter() {
+        QVERIFY(aufVerlangterPlattform());
+        form = dosalix::ui::starteHauptfenster(dienste.dienste());
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QStringList werte{"10", "20", "5", "4"}; // the tank is smaller than the refill
+        for (int i = 0; i < Eingabefelder.size(); ++i)
+            element<QLineEdit>(form.get(), Eingabefelder[i])->setText(werte[i]);
+        QList<int> laeufe; // heights of ink and gap, alternating, from the first ink down
+        int pixelgroesse = 0;
+        Meldungsbeantworter boxen;
+        boxen.erwarte(QMessageBox::Ok, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            auto* label =
+                box ? box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")) : nullptr;
+            if (!label)
+                return;
+            const QImage bild = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const qreal dpr = bild.devicePixelRatio();
+            pixelgroesse = qRound(QFontInfo(label->font()).pixelSize() * dpr);
+            const QRect flaeche = label->contentsRect();
+            const QFontMetrics masse(label->font());
+            const int links = qFloor(flaeche.left() * dpr);
+            const int rechts = qCeil((flaeche.left() + masse.horizontalAdvance(QChar(u'Ü'))) * dpr);
+            const int grund = qGray(label->palette().color(label->backgroundRole()).rgb());
+            const int schrift = qGray(label->palette().color(label->foregroundRole()).rgb());
+            for (int y = 0; y < bild.height(); ++y) {
+                bool tinte = false;
+                for (int x = links; x < rechts && x < bild.width(); ++x)
+                    tinte = tinte || 2 * std::abs(qGray(bild.pixel(x, y)) - grund) >
+                                         std::abs(schrift - grund);
+                if (laeufe.isEmpty() && !tinte)
+                    continue;
+                if (laeufe.size() % 2 == (tinte ? 0 : 1))
+                    laeufe.append(0);
+                ++laeufe.last();
+            }
+        });
+        QTest::mouseClick(element(form.get(), QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(boxen.gesehen().size(), 1);
+        QVERIFY(boxen.gesehen().at(0).text.startsWith(QStringLiteral("Überlaufgefahr!")));
+        qInfo() << "Tinte und Lücken von oben:" << laeufe;
+        QVERIFY(laeufe.size() >= 3);
+        QVERIFY2(laeufe.at(0) <= pixelgroesse / 4, "die Punkte des Ü fehlen");
+        QVERIFY(laeufe.at(2) >= pixelgroesse / 2);
+    }
+
     void entryBoxContextMenuIsGerman() {
         form = dosalix::ui::starteHauptfenster(dienste.dienste());
         QVERIFY(QTest::qWaitForWindowActive(form.get()));

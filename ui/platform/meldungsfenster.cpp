@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 
 namespace dosalix::ui {
@@ -13,6 +14,15 @@ namespace {
 
 // A note is titled with the program's name; questions bring their own title.
 const QString Anwendungstitel = QString::fromUtf8(produkt::Name);
+
+// A box speaks the windows' face, with room for the accents of its first
+// line.
+void richteTextEin(QMessageBox& box, const QString& text) {
+    box.setFont(anwendungsschrift());
+    box.setText(text);
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        akzenteNichtAbschneiden(label);
+}
 
 // The focus returns to the control that had it: not every platform activates
 // the window again when its message box closes. The window system reports
@@ -58,9 +68,8 @@ void Ja_Nein_Fenster::done(int ergebnis) {
 
 int QtMeldungen::frageJaNein(QWidget* fenster, const QString& text, const QString& titel) {
     Ja_Nein_Fenster box(fenster);
-    box.setFont(anwendungsschrift());
     box.setWindowTitle(titel);
-    box.setText(text);
+    richteTextEin(box, text);
     box.setIcon(QMessageBox::NoIcon);
     QPushButton* ja = box.addButton(QMessageBox::Yes);
     box.addButton(QMessageBox::No);
@@ -74,9 +83,8 @@ int QtMeldungen::frageJaNein(QWidget* fenster, const QString& text, const QStrin
 
 void QtMeldungen::hinweis(QWidget* fenster, const QString& text) {
     QMessageBox box(fenster);
-    box.setFont(anwendungsschrift());
     box.setWindowTitle(Anwendungstitel);
-    box.setText(text);
+    richteTextEin(box, text);
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
