@@ -1,0 +1,80 @@
+// The Qt control of the long-day benchmark: a main window with a button, and a
+// small top-level window with a label, a picture and a button, opened and
+// closed twice a round as Dosalix opens and closes its information windows
+// (without owner, deleted on close, shown, raised and activated), with the
+// same waits and the same report (langertag.h). Built alike against the same
+// Qt, with none of Dosalix's code.
+//
+//   bench_langertag_minimal [WARM-UP [ROUNDS]] [--wiederverwenden]
+//
+// --wiederverwenden keeps the one small window and shows it again each time
+// instead of making a new one.
+#include "langertag.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget* neuesFenster(bool loeschen) {
+    auto* fenster = new QWidget;
+    if (loeschen)
+        fenster->setAttribute(Qt::WA_DeleteOnClose);
+    fenster->setWindowTitle(QStringLiteral("Impressum"));
+    auto* spalte = new QVBoxLayout(fenster);
+    // A picture made per window, as a window that loads its pictures does.
+    QImage bild(73, 73, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    {
+        QPainter maler(&bild);
+        maler.setRenderHint(QPainter::Antialiasing);
+        maler.setBrush(Qt::darkGreen);
+        maler.drawEllipse(bild.rect().adjusted(1, 1, -1, -1));
+    }
+    auto* logo = new QLabel(fenster);
+    logo->setPixmap(QPixmap::fromImage(bild));
+    spalte->addWidget(logo);
+    spalte->addWidget(new QLabel(QStringLiteral("Musterstraße 1, D-12345 Musterstadt"), fenster));
+    auto* schliessen = new QPushButton(QStringLiteral("Schließen"), fenster);
+    schliessen->setObjectName(QStringLiteral("Command1"));
+    QObject::connect(schliessen, &QPushButton::clicked, fenster, &QWidget::close);
+    spalte->addWidget(schliessen);
+    return fenster;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication anwendung(argc, argv);
+    const auto runden = langertag::liesRunden(argc, argv);
+    const bool wiederverwenden = langertag::hatOption(argc, argv, "--wiederverwenden");
+
+    QWidget haupt;
+    auto* knopf = new QPushButton(QStringLiteral("Impressum"), &haupt);
+    QPointer<QWidget> klein;
+    QObject::connect(knopf, &QPushButton::clicked, &haupt, [&] {
+        if (!klein)
+            klein = neuesFenster(!wiederverwenden);
+        klein->show();
+        klein->raise();
+        klein->activateWindow();
+    });
+    haupt.resize(320, 240);
+    haupt.show();
+    langertag::warteBis([&] { return haupt.windowHandle() && haupt.windowHandle()->isExposed(); });
+
+    const auto schliessen = [](QWidget* fenster) {
+        fenster->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    };
+    const int ende = langertag::laufe(runden, [&](int) {
+        for (int i = 0; i < 2; ++i)
+            langertag::oeffneUndSchliesse([&] { knopf->click(); }, [&] { return klein.data(); },
+                                          schliessen);
+    });
+    delete klein;
+    return ende;
+}
