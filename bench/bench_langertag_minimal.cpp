@@ -5,39 +5,56 @@
 // same waits and the same report (langertag.h). Built alike against the same
 // Qt, with none of Dosalix's code.
 //
-//   bench_langertag_minimal [WARM-UP [ROUNDS]] [--wiederverwenden]
+//   bench_langertag_minimal [WARM-UP [ROUNDS]] [--wiederverwenden] [--palette]
+//                                           [--symbol]
 //
 // --wiederverwenden keeps the one small window and shows it again each time
-// instead of making a new one.
+// instead of making a new one. --palette gives each small window a palette of
+// its own, as Dosalix gives its windows their designed colours: Qt then
+// resolves a new palette for every widget in it, and the style's cached
+// drawings, keyed by palette, are drawn anew for every window. --symbol gives
+// each small window a window icon of its own, made from a picture, as Dosalix
+// does.
 #include "langertag.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 
-QWidget* neuesFenster(bool loeschen) {
+QPixmap logo() {
+    QImage bild(73, 73, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.setBrush(Qt::darkGreen);
+    maler.drawEllipse(bild.rect().adjusted(1, 1, -1, -1));
+    maler.end();
+    return QPixmap::fromImage(bild);
+}
+
+QWidget* neuesFenster(bool loeschen, bool palette, bool symbol) {
     auto* fenster = new QWidget;
     if (loeschen)
         fenster->setAttribute(Qt::WA_DeleteOnClose);
+    if (palette) {
+        QPalette eigene = fenster->palette();
+        eigene.setColor(QPalette::WindowText, Qt::black);
+        fenster->setPalette(eigene);
+    }
     fenster->setWindowTitle(QStringLiteral("Impressum"));
+    if (symbol)
+        fenster->setWindowIcon(logo().scaled(32, 32));
     auto* spalte = new QVBoxLayout(fenster);
     // A picture made per window, as a window that loads its pictures does.
-    QImage bild(73, 73, QImage::Format_ARGB32_Premultiplied);
-    bild.fill(Qt::transparent);
-    {
-        QPainter maler(&bild);
-        maler.setRenderHint(QPainter::Antialiasing);
-        maler.setBrush(Qt::darkGreen);
-        maler.drawEllipse(bild.rect().adjusted(1, 1, -1, -1));
-    }
-    auto* logo = new QLabel(fenster);
-    logo->setPixmap(QPixmap::fromImage(bild));
-    spalte->addWidget(logo);
+    auto* bild = new QLabel(fenster);
+    bild->setPixmap(logo());
+    spalte->addWidget(bild);
     spalte->addWidget(new QLabel(QStringLiteral("Musterstraße 1, D-12345 Musterstadt"), fenster));
     auto* schliessen = new QPushButton(QStringLiteral("Schließen"), fenster);
     schliessen->setObjectName(QStringLiteral("Command1"));
@@ -52,13 +69,15 @@ int main(int argc, char* argv[]) {
     QApplication anwendung(argc, argv);
     const auto runden = langertag::liesRunden(argc, argv);
     const bool wiederverwenden = langertag::hatOption(argc, argv, "--wiederverwenden");
+    const bool palette = langertag::hatOption(argc, argv, "--palette");
+    const bool symbol = langertag::hatOption(argc, argv, "--symbol");
 
     QWidget haupt;
     auto* knopf = new QPushButton(QStringLiteral("Impressum"), &haupt);
     QPointer<QWidget> klein;
     QObject::connect(knopf, &QPushButton::clicked, &haupt, [&] {
         if (!klein)
-            klein = neuesFenster(!wiederverwenden);
+            klein = neuesFenster(!wiederverwenden, palette, symbol);
         klein->show();
         klein->raise();
         klein->activateWindow();

@@ -60,8 +60,8 @@ int main(int argc, char* argv[]) {
     klasse.lpszClassName = L"Langertag";
     RegisterClassW(&klasse);
 
-    HWND haupt = CreateWindowExW(0, L"Langertag", L"Hauptfenster", WS_OVERLAPPEDWINDOW, 50, 50,
-                                 320, 240, nullptr, nullptr, instanz, nullptr);
+    HWND haupt = CreateWindowExW(0, L"Langertag", L"Hauptfenster", WS_OVERLAPPEDWINDOW, 50, 50, 320,
+                                 240, nullptr, nullptr, instanz, nullptr);
     ShowWindow(haupt, SW_SHOW);
     UpdateWindow(haupt);
     int fehler = 0;
@@ -71,8 +71,8 @@ int main(int argc, char* argv[]) {
         HWND klein = CreateWindowExW(0, L"Langertag", L"Impressum", WS_OVERLAPPEDWINDOW, 100, 100,
                                      407, 222, nullptr, nullptr, instanz, nullptr);
         ++offene;
-        CreateWindowExW(0, L"STATIC", L"Musterstraße 1, D-12345 Musterstadt",
-                        WS_CHILD | WS_VISIBLE, 30, 90, 220, 17, klein, nullptr, instanz, nullptr);
+        CreateWindowExW(0, L"STATIC", L"Musterstraße 1, D-12345 Musterstadt", WS_CHILD | WS_VISIBLE,
+                        30, 90, 220, 17, klein, nullptr, instanz, nullptr);
         // A picture made per window.
         HDC bildschirm = GetDC(nullptr);
         HBITMAP bild = CreateCompatibleBitmap(bildschirm, 73, 73);

@@ -7,6 +7,7 @@
 //   punkt <rounds after the warm-up> <working set KB> <private KB>
 //   fenster <top-level widgets after the warm-up> <after the last round>
 //   fehler <waits that timed out>
+//   stil <the style the widgets are drawn with>
 //
 // Arguments: [WARM-UP ROUNDS [MEASURED ROUNDS]] and the program's own options
 // (any argument starting with "--").
@@ -17,6 +18,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QSet>
+#include <QStyle>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
@@ -149,8 +151,9 @@ inline int laufe(const Runden& runden, const std::function<void(int)>& runde) {
         if (i % 100 == 0 || i == runden.gemessen)
             punkt(i);
     }
-    std::printf("fenster %lld %lld\nfehler %d\n", static_cast<long long>(fensterDanach),
-                static_cast<long long>(QApplication::topLevelWidgets().size()), fehler);
+    std::printf("fenster %lld %lld\nfehler %d\nstil %s\n", static_cast<long long>(fensterDanach),
+                static_cast<long long>(QApplication::topLevelWidgets().size()), fehler,
+                qPrintable(QApplication::style()->name()));
     std::fflush(stdout);
     return fehler == 0 ? 0 : 1;
 }

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# A long day: does the program's memory grow as the day goes on? Rounds of
+# calculate, evaluation panel, "Info Korvex" and "Impressum" opened and
+# closed, reset (bench_langertag, the main window started as main starts it
+# and driven by its buttons' clicks with the event loop running), after a
+# warm-up; on Linux (offscreen) and the Windows build under Wine (Wine's own
+# window system on a virtual X display, the prefix of scripts/lib/wine.sh).
+# Beside it the controls: the same rounds without the information windows; a
+# Qt program with none of Dosalix's code that opens and closes a small window
+# twice a round the same way (bench_langertag_minimal, also keeping the one
+# window and showing it again); under Wine a program of the window system's
+# own, without Qt (bench_langertag_win32).
+#
+#   bash scripts/bench-langertag.sh              # 300 warm-up rounds, then 600
+#   bash scripts/bench-langertag.sh 600 1000     # the full day (about 30 min)
+#
+# Prints, per program, the working set (Linux: resident set) after the
+# warm-up and at the end, the growth per 1000 rounds over the measured rounds
+# and over their last third (still rising at the end, or flat), and the same
+# for the private memory (Linux: RssAnon; Windows: private bytes).
+# DOSALIX_BENCH_OHNE_WINE=1 leaves Wine out.
+source "$(dirname "$0")/lib/fehler.sh"
+source "$(dirname "$0")/lib/wine.sh"
+cd "$(dirname "$0")/.."
+root=$PWD
+aufwaermen=${1:-300}
+runden=${2:-600}
+linux=$root/build-bench/bench
+windows=$root/build-bench-windows
+
+# The runs under Wine, on a display of their own: each program's report,
+# every line prefixed with its name.
+if [ -n "${DOSALIX_BENCH_ANZEIGE:-}" ]; then
+  trap wine_beenden EXIT
+  # No printer: no program waits on a print server.
+  wine_einrichten "$windows/wine" --ohne-drucker
+  shift 2
+  for lauf in "$@"; do
+    read -r name programm optionen <<<"${lauf//:/ }"
+    # shellcheck disable=SC2086 # the options are words
+    timeout 3600 wine "$windows/$programm.exe" "$aufwaermen" "$runden" $optionen 2>/dev/null |
+      sed -u "s/\r\$//; s/^/$name /"
+  done
+  exit 0
+fi
+
+bash scripts/build.sh build-bench -DBUILD_TESTING=OFF -DDOSALIX_WERKZEUGE=ON -- \
+  bench_langertag bench_langertag_minimal >/dev/null
+protokoll=$(mktemp)
+trap 'rm -f "$protokoll"' EXIT
+
+# name:program[:option] a run.
+linux_laeufe=(dosalix:bench_langertag dosalix_ohne_info:bench_langertag:--ohne-info
+  minimal:bench_langertag_minimal minimal_palette:bench_langertag_minimal:--palette
+  minimal_wieder:bench_langertag_minimal:--wiederverwenden)
+wine_laeufe=(wine_dosalix:bench_langertag wine_minimal:bench_langertag_minimal
+  wine_minimal_palette:bench_langertag_minimal:--palette wine_win32:bench_langertag_win32)
+
+for lauf in "${linux_laeufe[@]}"; do
+  read -r name programm optionen <<<"${lauf//:/ }"
+  # shellcheck disable=SC2086 # the options are words
+  QT_QPA_PLATFORM=offscreen "$linux/$programm" "$aufwaermen" "$runden" $optionen 2>/dev/null |
+    sed "s/^/$name /" >>"$protokoll"
+done
+
+if [ -z "${DOSALIX_BENCH_OHNE_WINE:-}" ]; then
+  bash scripts/deps.sh windows >/dev/null
+  qt=$(bash scripts/windows-qt.sh)
+  launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  DOSALIX_WINQT=$qt cmake --preset windows -B "$windows" -DBUILD_TESTING=OFF -DDOSALIX_WERKZEUGE=ON \
+    --no-warn-unused-cli "${launcher[@]}" >/dev/null
+  cmake --build "$windows" --parallel "${DOSALIX_JOBS:-$(nproc)}" \
+    --target bench_langertag bench_langertag_minimal bench_langertag_win32 >/dev/null
+  wine_pfad "$qt"
+  DOSALIX_BENCH_ANZEIGE=1 bash scripts/mit-xvfb.sh bash "$root/scripts/bench-langertag.sh" \
+    "$aufwaermen" "$runden" "${wine_laeufe[@]}" >>"$protokoll"
+fi
+
+echo "Ein langer Tag: $aufwaermen Runden zum Aufwärmen, dann $runden gemessen (MB; Zuwachs je 1000 Runden)"
+printf '  %-34s %8s %8s %9s %12s %8s %9s %12s %s\n' "" "Anfang" "Ende" "Zuwachs" "letztes Drittel" \
+  "privat" "Zuwachs" "letztes Dr." "Fenster"
+awk -v n="$runden" '
+  $2 == "punkt" { p = $1; r = $3; a[p, r] = $4; v[p, r] = $5; if (!(p in erst)) { erst[p] = r; reihe[++z] = p } letzt[p] = r }
+  $2 == "fenster" { f[$1] = $3 "/" $4 }
+  $2 == "fehler" && $3 != 0 { fehler[$1] = $3 }
+  END {
+    text["dosalix"] = "Linux: Dosalix"
+    text["dosalix_ohne_info"] = "Linux: Dosalix ohne Infofenster"
+    text["minimal"] = "Linux: Qt minimal"
+    text["minimal_palette"] = "Linux: Qt minimal, eigene Palette"
+    text["wine_minimal_palette"] = "Wine: Qt minimal, eigene Palette"
+    text["minimal_wieder"] = "Linux: Qt minimal, Fenster behalten"
+    text["wine_dosalix"] = "Wine: Dosalix"
+    text["wine_minimal"] = "Wine: Qt minimal"
+    text["wine_win32"] = "Wine: Win32 ohne Qt"
+    for (i = 1; i <= z; ++i) {
+      p = reihe[i]; e = letzt[p]; d = 0
+      # The point two thirds into the measured rounds, to the hundred.
+      for (r = int(e * 2 / 3 / 100) * 100; !((p, r) in a); r -= 100) {}
+      je = 1000 / e
+      printf "  %-34s %8.1f %8.1f %+9.2f %+12.2f %8.1f %+9.2f %+12.2f %s%s\n", text[p],
+        a[p, 0] / 1024, a[p, e] / 1024, (a[p, e] - a[p, 0]) / 1024 * je,
+        (a[p, e] - a[p, r]) / 1024 * 1000 / (e - r),
+        v[p, e] / 1024, (v[p, e] - v[p, 0]) / 1024 * je,
+        (v[p, e] - v[p, r]) / 1024 * 1000 / (e - r), f[p],
+        (p in fehler) ? "  FEHLER: " fehler[p] " Wartezeiten abgelaufen" : ""
+    }
+  }' "$protokoll"
+echo "  Verlauf (Arbeitsspeicher in MB, alle 100 Runden):"
+awk '$2 == "punkt" { if ($1 != p) { if (p != "") print zeile; p = $1; zeile = sprintf("    %-18s", p) } zeile = zeile sprintf(" %.1f", $4 / 1024) }
+  END { print zeile }' "$protokoll"
