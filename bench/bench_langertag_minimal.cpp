@@ -5,11 +5,9 @@
 // same waits and the same report (langertag.h). Built alike against the same
 // Qt, with none of Dosalix's code.
 //
-//   bench_langertag_minimal [WARM-UP [ROUNDS]] [--wiederverwenden] [--palette]
-//                                           [--symbol]
+//   bench_langertag_minimal [WARM-UP [ROUNDS]] [--palette] [--symbol]
 //
-// --wiederverwenden keeps the one small window and shows it again each time
-// instead of making a new one. --palette gives each small window a palette of
+// --palette gives each small window a palette of
 // its own, as Dosalix gives its windows their designed colours: Qt then
 // resolves a new palette for every widget in it, and the style's cached
 // drawings, keyed by palette, are drawn anew for every window. --symbol gives
@@ -38,10 +36,9 @@ QPixmap logo() {
     return QPixmap::fromImage(bild);
 }
 
-QWidget* neuesFenster(bool loeschen, bool palette, bool symbol) {
+QWidget* neuesFenster(bool palette, bool symbol) {
     auto* fenster = new QWidget;
-    if (loeschen)
-        fenster->setAttribute(Qt::WA_DeleteOnClose);
+    fenster->setAttribute(Qt::WA_DeleteOnClose);
     if (palette) {
         QPalette eigene = fenster->palette();
         eigene.setColor(QPalette::WindowText, Qt::black);
@@ -68,7 +65,6 @@ QWidget* neuesFenster(bool loeschen, bool palette, bool symbol) {
 int main(int argc, char* argv[]) {
     QApplication anwendung(argc, argv);
     const auto runden = langertag::liesRunden(argc, argv);
-    const bool wiederverwenden = langertag::hatOption(argc, argv, "--wiederverwenden");
     const bool palette = langertag::hatOption(argc, argv, "--palette");
     const bool symbol = langertag::hatOption(argc, argv, "--symbol");
 
@@ -77,7 +73,7 @@ int main(int argc, char* argv[]) {
     QPointer<QWidget> klein;
     QObject::connect(knopf, &QPushButton::clicked, &haupt, [&] {
         if (!klein)
-            klein = neuesFenster(!wiederverwenden, palette, symbol);
+            klein = neuesFenster(palette, symbol);
         klein->show();
         klein->raise();
         klein->activateWindow();
@@ -89,11 +85,9 @@ int main(int argc, char* argv[]) {
     const auto schliessen = [](QWidget* fenster) {
         fenster->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     };
-    const int ende = langertag::laufe(runden, [&](int) {
+    return langertag::laufe(runden, [&](int) {
         for (int i = 0; i < 2; ++i)
             langertag::oeffneUndSchliesse([&] { knopf->click(); }, [&] { return klein.data(); },
                                           schliessen);
     });
-    delete klein;
-    return ende;
 }

@@ -4,11 +4,16 @@
 // round, the same number of rounds and the same report as the Qt programs
 // (langertag.h; "fenster" counts the program's open top-level windows).
 //
-//   bench_langertag_win32 [WARM-UP [ROUNDS]]
+//   bench_langertag_win32 [WARM-UP [ROUNDS]] [--symbol]
+//
+// --symbol gives each small window icons of its own (small and big, made from
+// a picture with CreateIconIndirect, as Qt makes a window's icon), destroyed
+// with the window.
 #include "speicher.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -44,12 +49,46 @@ template <class Bedingung> bool verarbeite(Bedingung fertig) {
 
 int offene = 0;
 
+// An icon of the given size from a 32-bit picture with transparency.
+HICON neuesSymbol(int groesse) {
+    BITMAPV5HEADER kopf{};
+    kopf.bV5Size = sizeof kopf;
+    kopf.bV5Width = groesse;
+    kopf.bV5Height = -groesse;
+    kopf.bV5Planes = 1;
+    kopf.bV5BitCount = 32;
+    kopf.bV5Compression = BI_BITFIELDS;
+    kopf.bV5RedMask = 0x00ff0000;
+    kopf.bV5GreenMask = 0x0000ff00;
+    kopf.bV5BlueMask = 0x000000ff;
+    kopf.bV5AlphaMask = 0xff000000;
+    void* punkte = nullptr;
+    HDC bildschirm = GetDC(nullptr);
+    HBITMAP farbe = CreateDIBSection(bildschirm, reinterpret_cast<BITMAPINFO*>(&kopf),
+                                     DIB_RGB_COLORS, &punkte, nullptr, 0);
+    ReleaseDC(nullptr, bildschirm);
+    auto* pixel = static_cast<DWORD*>(punkte);
+    for (int i = 0; i < groesse * groesse; ++i)
+        pixel[i] = (i % groesse + i / groesse) % 2 ? 0xff006400 : 0x80ffffff;
+    HBITMAP maske = CreateBitmap(groesse, groesse, 1, 1, nullptr);
+    ICONINFO info{TRUE, 0, 0, maske, farbe};
+    HICON symbol = CreateIconIndirect(&info);
+    DeleteObject(maske);
+    DeleteObject(farbe);
+    return symbol;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     int runden[2] = {600, 1000};
-    for (int i = 1; i < argc && i <= 2; ++i)
-        runden[i - 1] = std::atoi(argv[i]);
+    bool symbole = false;
+    for (int i = 1, zahl = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--symbol") == 0)
+            symbole = true;
+        else if (zahl < 2)
+            runden[zahl++] = std::atoi(argv[i]);
+    }
 
     const HINSTANCE instanz = GetModuleHandleW(nullptr);
     WNDCLASSW klasse{};
@@ -82,6 +121,13 @@ int main(int argc, char* argv[]) {
         SendMessageW(logo, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bild));
         CreateWindowExW(0, L"BUTTON", L"Schließen", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 312, 176,
                         73, 25, klein, nullptr, instanz, nullptr);
+        HICON klein16 = nullptr, gross32 = nullptr;
+        if (symbole) {
+            klein16 = neuesSymbol(GetSystemMetrics(SM_CXSMICON));
+            gross32 = neuesSymbol(GetSystemMetrics(SM_CXICON));
+            SendMessageW(klein, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(klein16));
+            SendMessageW(klein, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(gross32));
+        }
         ShowWindow(klein, SW_SHOW);
         SetForegroundWindow(klein);
         if (!verarbeite([] { return gemalt; }))
@@ -89,6 +135,10 @@ int main(int argc, char* argv[]) {
         DestroyWindow(klein);
         --offene;
         DeleteObject(bild);
+        if (symbole) {
+            DestroyIcon(klein16);
+            DestroyIcon(gross32);
+        }
         verarbeite([] { return true; });
     };
     const auto punkt = [](int runde) {

@@ -80,8 +80,8 @@ inline void mitBild(QWidget* fenster, const std::function<void()>& schritt) {
 }
 
 // Opens a window with `oeffnen`, waits until it is exposed and painted, closes
-// it with `schliessen` and waits until it is gone: deleted if `offen` becomes
-// null, else hidden.
+// it with `schliessen` and waits until it is gone: deleted (and `offen` null)
+// if it is deleted on close, else hidden.
 template <class Offen>
 void oeffneUndSchliesse(const std::function<void()>& oeffnen, Offen offen,
                         const std::function<void(QWidget*)>& schliessen) {

@@ -7,9 +7,10 @@
 # window system on a virtual X display, the prefix of scripts/lib/wine.sh).
 # Beside it the controls: the same rounds without the information windows; a
 # Qt program with none of Dosalix's code that opens and closes a small window
-# twice a round the same way (bench_langertag_minimal, also keeping the one
-# window and showing it again); under Wine a program of the window system's
-# own, without Qt (bench_langertag_win32).
+# twice a round the same way (bench_langertag_minimal), also with a palette of
+# its own for each window (Linux) and with a window icon made for each window
+# (Wine); under Wine a program of the window system's own, without Qt, that
+# gives each window icons of its own (bench_langertag_win32 --symbol).
 #
 #   bash scripts/bench-langertag.sh              # 300 warm-up rounds, then 600
 #   bash scripts/bench-langertag.sh 600 1000     # the full day (about 30 min)
@@ -51,10 +52,9 @@ trap 'rm -f "$protokoll"' EXIT
 
 # name:program[:option] a run.
 linux_laeufe=(dosalix:bench_langertag dosalix_ohne_info:bench_langertag:--ohne-info
-  minimal:bench_langertag_minimal minimal_palette:bench_langertag_minimal:--palette
-  minimal_wieder:bench_langertag_minimal:--wiederverwenden)
+  minimal:bench_langertag_minimal minimal_palette:bench_langertag_minimal:--palette)
 wine_laeufe=(wine_dosalix:bench_langertag wine_minimal:bench_langertag_minimal
-  wine_minimal_palette:bench_langertag_minimal:--palette wine_win32:bench_langertag_win32)
+  wine_minimal_symbol:bench_langertag_minimal:--symbol wine_win32:bench_langertag_win32:--symbol)
 
 for lauf in "${linux_laeufe[@]}"; do
   read -r name programm optionen <<<"${lauf//:/ }"
@@ -89,11 +89,10 @@ awk -v n="$runden" '
     text["dosalix_ohne_info"] = "Linux: Dosalix ohne Infofenster"
     text["minimal"] = "Linux: Qt minimal"
     text["minimal_palette"] = "Linux: Qt minimal, eigene Palette"
-    text["wine_minimal_palette"] = "Wine: Qt minimal, eigene Palette"
-    text["minimal_wieder"] = "Linux: Qt minimal, Fenster behalten"
+    text["wine_minimal_symbol"] = "Wine: Qt minimal, eigenes Symbol"
     text["wine_dosalix"] = "Wine: Dosalix"
     text["wine_minimal"] = "Wine: Qt minimal"
-    text["wine_win32"] = "Wine: Win32 ohne Qt"
+    text["wine_win32"] = "Wine: Win32 ohne Qt, eigene Symbole"
     for (i = 1; i <= z; ++i) {
       p = reihe[i]; e = letzt[p]; d = 0
       # The point two thirds into the measured rounds, to the hundred.
