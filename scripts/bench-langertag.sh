@@ -12,9 +12,12 @@
 # (Wine); under Wine a program of the window system's own, without Qt, that
 # gives each window icons of its own (bench_langertag_win32 --symbol).
 #
-#   bash scripts/bench-langertag.sh              # 300 warm-up rounds, then 600
-#   bash scripts/bench-langertag.sh 600 1000     # the full day (about 30 min)
+#   bash scripts/bench-langertag.sh              # about 15 minutes
+#   bash scripts/bench-langertag.sh 600 1000     # the full day under Wine too (30 min)
 #
+# Linux runs 600 warm-up rounds and 1000 more (less than a minute); under Wine a
+# round takes about half a second, and it runs 300 and 500 unless told
+# otherwise. Rounds given apply to both.
 # Prints, per program, the working set (Linux: resident set) after the
 # warm-up and at the end, the growth per 1000 rounds over the measured rounds
 # and over their last third (still rising at the end, or flat), and the same
@@ -24,8 +27,13 @@ source "$(dirname "$0")/lib/fehler.sh"
 source "$(dirname "$0")/lib/wine.sh"
 cd "$(dirname "$0")/.."
 root=$PWD
-aufwaermen=${1:-300}
-runden=${2:-600}
+if [ $# -ge 2 ]; then
+  linux_runden=("$1" "$2")
+  wine_runden=("$1" "$2")
+else
+  linux_runden=(600 1000)
+  wine_runden=(300 500)
+fi
 linux=$root/build-bench/bench
 windows=$root/build-bench-windows
 
@@ -38,8 +46,9 @@ if [ -n "${DOSALIX_BENCH_ANZEIGE:-}" ]; then
   shift 2
   for lauf in "$@"; do
     read -r name programm optionen <<<"${lauf//:/ }"
+    echo "$name runden ${wine_runden[*]}"
     # shellcheck disable=SC2086 # the options are words
-    timeout 3600 wine "$windows/$programm.exe" "$aufwaermen" "$runden" $optionen 2>/dev/null |
+    timeout 3600 wine "$windows/$programm.exe" "${wine_runden[@]}" $optionen 2>/dev/null |
       sed -u "s/\r\$//; s/^/$name /"
   done
   exit 0
@@ -58,8 +67,9 @@ wine_laeufe=(wine_dosalix:bench_langertag wine_minimal:bench_langertag_minimal
 
 for lauf in "${linux_laeufe[@]}"; do
   read -r name programm optionen <<<"${lauf//:/ }"
+  echo "$name runden ${linux_runden[*]}" >>"$protokoll"
   # shellcheck disable=SC2086 # the options are words
-  QT_QPA_PLATFORM=offscreen "$linux/$programm" "$aufwaermen" "$runden" $optionen 2>/dev/null |
+  QT_QPA_PLATFORM=offscreen "$linux/$programm" "${linux_runden[@]}" $optionen 2>/dev/null |
     sed "s/^/$name /" >>"$protokoll"
 done
 
@@ -74,14 +84,17 @@ if [ -z "${DOSALIX_BENCH_OHNE_WINE:-}" ]; then
     --target bench_langertag bench_langertag_minimal bench_langertag_win32 >/dev/null
   wine_pfad "$qt"
   DOSALIX_BENCH_ANZEIGE=1 bash scripts/mit-xvfb.sh bash "$root/scripts/bench-langertag.sh" \
-    "$aufwaermen" "$runden" "${wine_laeufe[@]}" >>"$protokoll"
+    "${wine_runden[@]}" "${wine_laeufe[@]}" >>"$protokoll"
 fi
 
-echo "Ein langer Tag: $aufwaermen Runden zum Aufwärmen, dann $runden gemessen (MB; Zuwachs je 1000 Runden)"
-printf '  %-34s %8s %8s %9s %12s %8s %9s %12s %s\n' "" "Anfang" "Ende" "Zuwachs" "letztes Drittel" \
-  "privat" "Zuwachs" "letztes Dr." "Fenster"
-awk -v n="$runden" '
-  $2 == "punkt" { p = $1; r = $3; a[p, r] = $4; v[p, r] = $5; if (!(p in erst)) { erst[p] = r; reihe[++z] = p } letzt[p] = r }
+echo "Ein langer Tag: Arbeitsspeicher (Linux: VmRSS; Windows: Working Set) nach dem Aufwärmen und am Ende,"
+echo "Zuwachs je 1000 Runden über alle gemessenen Runden und über ihr letztes Drittel; dasselbe für den"
+echo "privaten Speicher (Linux: RssAnon; Windows: private Bytes). MB."
+printf '  %-36s %9s %8s %8s %8s %8s %8s %8s %s\n' "" "Runden" "Anfang" "Ende" "Zuwachs" "Drittel" \
+  "privat" "Drittel" "Fenster"
+awk '
+  $2 == "runden" { runden[$1] = $3 "+" $4 }
+  $2 == "punkt" { p = $1; r = $3; a[p, r] = $4; v[p, r] = $5; if (!(p in letzt)) reihe[++z] = p; letzt[p] = r }
   $2 == "fenster" { f[$1] = $3 "/" $4 }
   $2 == "fehler" && $3 != 0 { fehler[$1] = $3 }
   END {
@@ -89,23 +102,21 @@ awk -v n="$runden" '
     text["dosalix_ohne_info"] = "Linux: Dosalix ohne Infofenster"
     text["minimal"] = "Linux: Qt minimal"
     text["minimal_palette"] = "Linux: Qt minimal, eigene Palette"
-    text["wine_minimal_symbol"] = "Wine: Qt minimal, eigenes Symbol"
     text["wine_dosalix"] = "Wine: Dosalix"
     text["wine_minimal"] = "Wine: Qt minimal"
+    text["wine_minimal_symbol"] = "Wine: Qt minimal, eigenes Symbol"
     text["wine_win32"] = "Wine: Win32 ohne Qt, eigene Symbole"
     for (i = 1; i <= z; ++i) {
-      p = reihe[i]; e = letzt[p]; d = 0
+      p = reihe[i]; e = letzt[p]
       # The point two thirds into the measured rounds, to the hundred.
       for (r = int(e * 2 / 3 / 100) * 100; !((p, r) in a); r -= 100) {}
-      je = 1000 / e
-      printf "  %-34s %8.1f %8.1f %+9.2f %+12.2f %8.1f %+9.2f %+12.2f %s%s\n", text[p],
-        a[p, 0] / 1024, a[p, e] / 1024, (a[p, e] - a[p, 0]) / 1024 * je,
+      printf "  %-36s %9s %8.1f %8.1f %+8.2f %+8.2f %+8.2f %+8.2f %s%s\n", text[p], runden[p],
+        a[p, 0] / 1024, a[p, e] / 1024, (a[p, e] - a[p, 0]) / 1024 * 1000 / e,
         (a[p, e] - a[p, r]) / 1024 * 1000 / (e - r),
-        v[p, e] / 1024, (v[p, e] - v[p, 0]) / 1024 * je,
-        (v[p, e] - v[p, r]) / 1024 * 1000 / (e - r), f[p],
+        (v[p, e] - v[p, 0]) / 1024 * 1000 / e, (v[p, e] - v[p, r]) / 1024 * 1000 / (e - r), f[p],
         (p in fehler) ? "  FEHLER: " fehler[p] " Wartezeiten abgelaufen" : ""
     }
   }' "$protokoll"
-echo "  Verlauf (Arbeitsspeicher in MB, alle 100 Runden):"
-awk '$2 == "punkt" { if ($1 != p) { if (p != "") print zeile; p = $1; zeile = sprintf("    %-18s", p) } zeile = zeile sprintf(" %.1f", $4 / 1024) }
+echo "  Verlauf (Arbeitsspeicher in MB nach dem Aufwärmen und alle 100 Runden):"
+awk '$2 == "punkt" { if ($1 != p) { if (p != "") print zeile; p = $1; zeile = sprintf("    %-20s", p) } zeile = zeile sprintf(" %.1f", $4 / 1024) }
   END { print zeile }' "$protokoll"
