@@ -89,7 +89,7 @@ fi
 
 echo "Ein langer Tag: Arbeitsspeicher (Linux: VmRSS; Windows: Working Set) nach dem Aufwärmen und am Ende,"
 echo "Zuwachs je 1000 Runden über alle gemessenen Runden und über ihr letztes Drittel; dasselbe für den"
-echo "privaten Speicher (Linux: RssAnon; Windows: private Bytes). MB."
+echo "privaten Speicher (Linux: RssAnon; Windows: private Bytes). MiB."
 printf '  %-36s %9s %8s %8s %8s %8s %8s %8s %s\n' "" "Runden" "Anfang" "Ende" "Zuwachs" "Drittel" \
   "privat" "Drittel" "Fenster"
 awk '
@@ -117,6 +117,6 @@ awk '
         (p in fehler) ? "  FEHLER: " fehler[p] " Wartezeiten abgelaufen" : ""
     }
   }' "$protokoll"
-echo "  Verlauf (Arbeitsspeicher in MB nach dem Aufwärmen und alle 100 Runden):"
+echo "  Verlauf (Arbeitsspeicher in MiB nach dem Aufwärmen und alle 100 Runden):"
 awk '$2 == "punkt" { if ($1 != p) { if (p != "") print zeile; p = $1; zeile = sprintf("    %-20s", p) } zeile = zeile sprintf(" %.1f", $4 / 1024) }
   END { print zeile }' "$protokoll"
