@@ -31,6 +31,17 @@ void setzeGeometrie(QWidget* element, double links, double oben, double breite, 
 
 namespace {
 
+// The one window icon of every window, made once and never freed (it lives
+// as long as the program). Qt keeps the sizes the window system asks of an
+// icon in its pixmap cache under the identity of the icon's picture: a new
+// picture for every window opened would add a new entry each time, and an
+// information window opened and closed all day would fill the cache.
+const QIcon& fenstersymbol() {
+    static const QIcon* const symbol =
+        new QIcon(QPixmap::fromImage(liesBild(QStringLiteral(":/bilder/icon.png"))));
+    return *symbol;
+}
+
 QWidget* baueSteuerelement(QWidget* fenster, const Zeile& z) {
     QWidget* element = nullptr;
     const QString text = QString::fromUtf8(z.text);
@@ -116,7 +127,7 @@ void baueFenster(QWidget* fenster, const Fensterlayout& layout) {
     fenster->setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint |
                             Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowCloseButtonHint);
-    fenster->setWindowIcon(QPixmap::fromImage(liesBild(QStringLiteral(":/bilder/icon.png"))));
+    fenster->setWindowIcon(fenstersymbol());
     fenster->setFixedSize(pixel(layout.clientBreite), pixel(layout.clientHoehe));
 
     // Created from back to front: each control lies above those made before it.

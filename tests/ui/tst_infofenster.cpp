@@ -322,6 +322,23 @@ private slots:
         QVERIFY(dienste.starter->aufrufe.isEmpty());
     }
 
+    // Every window carries the one icon, made once: Qt caches the sizes the
+    // window system asks of an icon under the icon's picture, and a picture of
+    // its own for every window opened would add to that cache all day long.
+    void reopenedWindowCarriesTheOneIcon_data() { windowHasTitleFixedFrameAndIcon_data(); }
+    void reopenedWindowCarriesTheOneIcon() {
+        QFETCH(QString, form);
+
+        QVERIFY(oeffne(form));
+        const qint64 symbol = fenster->windowIcon().cacheKey();
+        QCOMPARE(hauptfenster->windowIcon().cacheKey(), symbol);
+        QTest::mouseClick(el("Command1"), Qt::LeftButton);
+        QTRY_VERIFY(fenster.isNull());
+
+        QVERIFY(oeffne(form));
+        QCOMPARE(fenster->windowIcon().cacheKey(), symbol);
+    }
+
     void clickOpensHomePage_data() {
         fensterspalte();
         QTest::addColumn<QString>("element");
