@@ -25,6 +25,7 @@
 # DOSALIX_BENCH_OHNE_WINE=1 leaves Wine out.
 source "$(dirname "$0")/lib/fehler.sh"
 source "$(dirname "$0")/lib/wine.sh"
+source "$(dirname "$0")/lib/messung.sh"
 cd "$(dirname "$0")/.."
 root=$PWD
 if [ $# -ge 2 ]; then
@@ -74,14 +75,7 @@ for lauf in "${linux_laeufe[@]}"; do
 done
 
 if [ -z "${DOSALIX_BENCH_OHNE_WINE:-}" ]; then
-  bash scripts/deps.sh windows >/dev/null
-  qt=$(bash scripts/windows-qt.sh)
-  launcher=()
-  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  DOSALIX_WINQT=$qt cmake --preset windows -B "$windows" -DBUILD_TESTING=OFF -DDOSALIX_WERKZEUGE=ON \
-    --no-warn-unused-cli "${launcher[@]}" >/dev/null
-  cmake --build "$windows" --parallel "${DOSALIX_JOBS:-$(nproc)}" \
-    --target bench_langertag bench_langertag_minimal bench_langertag_win32 >/dev/null
+  qt=$(windows_benchmarks_bauen "$windows" bench_langertag bench_langertag_minimal bench_langertag_win32)
   wine_pfad "$qt"
   DOSALIX_BENCH_ANZEIGE=1 bash scripts/mit-xvfb.sh bash "$root/scripts/bench-langertag.sh" \
     "${wine_runden[@]}" "${wine_laeufe[@]}" >>"$protokoll"

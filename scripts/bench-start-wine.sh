@@ -45,15 +45,7 @@ if [ -n "${DOSALIX_BENCH_ANZEIGE:-}" ]; then
   exit 0
 fi
 
-bash scripts/deps.sh windows >/dev/null
-qt=$(bash scripts/windows-qt.sh)
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-# Without the tests, the preset's switch for the window tests under Wine goes
-# unused.
-DOSALIX_WINQT=$qt cmake --preset windows -B "$aus" -DBUILD_TESTING=OFF -DDOSALIX_WERKZEUGE=ON \
-  --no-warn-unused-cli "${launcher[@]}" >/dev/null
-cmake --build "$aus" --parallel "${DOSALIX_JOBS:-$(nproc)}" --target bench_start bench_minimal >/dev/null
+qt=$(windows_benchmarks_bauen "$aus" bench_start bench_minimal)
 
 # Qt's and MinGW's DLLs are found through WINEPATH, the platform plugin beside
 # Qt6Core.dll, as for the tests under Wine.
