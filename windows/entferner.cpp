@@ -25,8 +25,7 @@ namespace {
 
 constexpr DWORD kFehlt = 2; // the uninstaller's "aborted"
 
-std::wstring eigenerOrdner()
-{
+std::wstring eigenerOrdner() {
     std::wstring pfad(MAX_PATH, L'\0');
     for (;;) {
         const DWORD laenge = GetModuleFileNameW(nullptr, pfad.data(), DWORD(pfad.size()));
@@ -40,8 +39,7 @@ std::wstring eigenerOrdner()
 }
 
 // The arguments after the program's own name, as the command line has them.
-std::wstring argumente(const std::wstring &zeile)
-{
+std::wstring argumente(const std::wstring& zeile) {
     std::size_t i = 0;
     if (!zeile.empty() && zeile[0] == L'"') {
         const std::size_t ende = zeile.find(L'"', 1);
@@ -53,8 +51,7 @@ std::wstring argumente(const std::wstring &zeile)
     return zeile.substr(i);
 }
 
-std::wstring ohneRaender(const std::wstring &text)
-{
+std::wstring ohneRaender(const std::wstring& text) {
     const std::size_t anfang = text.find_first_not_of(L" \t");
     if (anfang == std::wstring::npos)
         return {};
@@ -63,17 +60,18 @@ std::wstring ohneRaender(const std::wstring &text)
 
 } // namespace
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
-{
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     std::wstring rest = argumente(GetCommandLineW());
     std::wstring ordner = eigenerOrdner();
     if (const std::size_t gequotet = rest.find(L"\"_?="); gequotet != std::wstring::npos) {
         const std::size_t anfang = gequotet + 4;
         const std::size_t ende = rest.find(L'"', anfang);
-        ordner = rest.substr(anfang, ende == std::wstring::npos ? std::wstring::npos : ende - anfang);
+        ordner =
+            rest.substr(anfang, ende == std::wstring::npos ? std::wstring::npos : ende - anfang);
         rest = rest.substr(0, gequotet) +
                (ende == std::wstring::npos ? std::wstring() : rest.substr(ende + 1));
-    } else if (const std::size_t blank = (L" " + rest).rfind(L" _?="); blank != std::wstring::npos) {
+    } else if (const std::size_t blank = (L" " + rest).rfind(L" _?=");
+               blank != std::wstring::npos) {
         // (" " + rest) moves every index by one: blank is where "_?=" starts.
         ordner = rest.substr(blank + 3);
         rest = rest.substr(0, blank);
@@ -100,7 +98,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
             const std::wstring meldung = L"Das Deinstallationsprogramm \u201E" + entferner +
                                          L"\u201C fehlt oder lässt sich nicht starten. "
                                          L"Es wurde nichts geändert.";
-            const char *name = dosalix::produkt::Name;
+            const char* name = dosalix::produkt::Name;
             const std::wstring titel = std::wstring(name, name + std::strlen(name)) + L" entfernen";
             MessageBoxW(nullptr, meldung.c_str(), titel.c_str(), MB_OK | MB_ICONSTOP);
         }

@@ -9,8 +9,7 @@
 #include <msi.h>
 #include <msiquery.h>
 
-extern "C" __declspec(dllexport) UINT __stdcall PruefeLaufmarke(MSIHANDLE sitzung)
-{
+extern "C" __declspec(dllexport) UINT __stdcall PruefeLaufmarke(MSIHANDLE sitzung) {
     wchar_t name[MAX_PATH] = {};
     DWORD laenge = MAX_PATH;
     if (MsiGetPropertyW(sitzung, L"DOSALIX_LAUFMARKE", name, &laenge) != ERROR_SUCCESS ||
