@@ -70,6 +70,7 @@ std::string_view Fehlermeldung(Rechenfehler fehler) {
 }
 
 Nachfuellung berechneNachfuellung(const Nachfuelleingaben& eingaben) {
+    // Kept on purpose: docs/absichtlich.md (negative inputs are calculated).
     const double V = eingaben.Behältervolumen;
     const double N = eingaben.Nachfüllmenge;
     const double S = eingaben.Sollkonzentration;

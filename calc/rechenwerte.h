@@ -7,6 +7,7 @@ namespace dosalix {
 
 // The calculation record of the main window. Every field is a single, the
 // flags and the exit answer included, and every field starts at 0.
+// Kept on purpose: docs/absichtlich.md
 struct Rechenwerte {
     float Behältervolumen = 0;     // tank capacity, litres
     float Nachfüllmenge = 0;       // refill amount, litres

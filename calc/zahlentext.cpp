@@ -86,6 +86,7 @@ std::optional<std::string> normalisiere(std::string_view text, const Zahlenforma
     }
 
     // Whole part: a grouping character counts only between two digits.
+    // Kept on purpose: docs/absichtlich.md ("12.5" is 125 with German settings).
     std::string ganz;
     while (pos < text.size()) {
         if (istZiffer(text[pos])) {

@@ -196,6 +196,7 @@ void Form1::Form_Load() {
 }
 
 void Form1::przLöschen() {
+    // Kept on purpose: docs/absichtlich.md (the mixture's colour is not reset).
     for (QLineEdit* feld : eingabefelder_)
         feld->clear();
     Konzentration->clear();
@@ -218,6 +219,7 @@ void Form1::przLöschen() {
 }
 
 void Form1::przVollständigkeit() {
+    // Kept on purpose: docs/absichtlich.md (earlier results stay on a failure).
     for (std::size_t i = 0; i < std::size(Eingaben); ++i) {
         QLineEdit* feld = eingabefelder_[i];
         if (feld->text().isEmpty()) {
@@ -294,6 +296,7 @@ std::optional<Rechenfehler> Form1::rechne() {
 }
 
 std::optional<Rechenfehler> Form1::przRechnungKonzentration(const Nachfuellung& n) {
+    // Kept on purpose: docs/absichtlich.md (the order of the limit warnings).
     werte_.Zugabekonzentration = n.Zugabekonzentration;
     if (auto fehler = n.fehlerIn(Rechenschritt::Konzentration))
         return fehler;
@@ -392,6 +395,7 @@ QLineEdit* Form1::zuKorrigieren(Rechenfehler fehler) const {
 }
 
 void Form1::Command2_Click() {
+    // Kept on purpose: docs/absichtlich.md
     // On a wide window the first reset leaves Image1 outside the narrowed
     // window; the second puts it back.
     przLöschen();
@@ -399,6 +403,7 @@ void Form1::Command2_Click() {
 }
 
 void Form1::Command6_Click() {
+    // Kept on purpose: docs/absichtlich.md (the message cannot be reached).
     if (werte_.Berechnet != 0) {
         wendeBreitesLayoutAn();
         Command2->setFocus(Qt::OtherFocusReason);
@@ -416,6 +421,7 @@ void Form1::wendeBreitesLayoutAn() {
 }
 
 void Form1::wendeLayoutAn(const Layout& layout) {
+    // Kept on purpose: docs/absichtlich.md (a second wide layout moves Image1 out).
     // 1. The scale unit is measured on the client width before it changes, so
     //    the place Image1 reaches depends on the width the window had.
     skaleneinheit_ = clientBreite_ / layout.skalenbreite;

@@ -60,6 +60,7 @@ public:
     // The validation before a calculation: the first empty or non-numeric
     // box is reported and gets the focus.
     void przVollständigkeit();
+    // Kept on purpose: docs/absichtlich.md
     // The last step of every click of "&Berechnen"; it shows nothing and is
     // kept so that the click runs the steps of the program's design.
     void przPrüfungEingebe();

@@ -27,6 +27,7 @@ struct Eingabe {
     const char* beispiel;                    // the value the documentation pictures type in
 };
 
+// Kept on purpose: docs/absichtlich.md (the wording of the messages).
 inline constexpr Eingabe Eingaben[] = {
     {"tfBehälter", &Rechenwerte::Behältervolumen, &Nachfuelleingaben::Behältervolumen, "Label4(0)",
      "Liter", "Bitte noch das Volumen Ihres Kühlschmierstoffbehälters eingeben!",

@@ -33,6 +33,7 @@ inline constexpr Zeile Steuerelemente[] = {
      "Hier Klicken um die Übersicht zu drucken."},
     {"Command2", Art::Knopf, 240, 6480, 4215, 375, 7, "&Löschen", Fett, Vorgabefarbe,
      "Hier klicken um die alten Eingaben zu löschen."},
+    // Kept on purpose: docs/absichtlich.md (the spelling of the captions).
     {"Command6", Art::Knopf, 1560, 5520, 2895, 375, 6, "&Auswertung der Berechung", Fett,
      Vorgabefarbe, "Hier klicken um die Auswertung des Rechenvorgang zu erhalten."},
     {"Command1", Art::Knopf, 240, 6000, 4215, 375, 5, "&Berechnen", Fett, Vorgabefarbe,
@@ -64,6 +65,7 @@ inline constexpr Zeile Steuerelemente[] = {
     {"Menge", Art::Ergebnis, 2400, 5040, 1695, 255, KeinTab, ""},
     {"Wasser", Art::Ergebnis, 6360, 1920, 975, 255, KeinTab, ""},
     {"Konzentrat", Art::Ergebnis, 6360, 2520, 975, 255, KeinTab, ""},
+    // Kept on purpose: docs/absichtlich.md (the tooltip invites a click that does nothing).
     {"Image5", Art::Bild, 240, 4680, 1200, 945, KeinTab, ":/bilder/korvex-80x63.ppm", Normal,
      Vorgabefarbe, "Das Mischgerät Korvex: Klicken um zur Herstellerseite zu gelangen."},
     {"Label14(0)", Art::Beschriftung, 240, 4200, 3255, 255, KeinTab,
@@ -85,6 +87,7 @@ inline constexpr Zeile Steuerelemente[] = {
     {"Label7", Art::Beschriftung, 240, 720, 3375, 495, KeinTab, "für den Korvex 3", Gross},
     {"Konzentration", Art::Ergebnis, 2400, 4680, 1695, 255, KeinTab, ""},
     {"Label6(0)", Art::Beschriftung, 1560, 4680, 735, 255, KeinTab, "Mischung"},
+    // Kept on purpose: docs/absichtlich.md
     {"Label4(0)", Art::Beschriftung, 240, 1440, 2775, 255, KeinTab,
      "Gesamtmenge Kühlschierstoffbehälter"},
     {"Label3", Art::Beschriftung, 240, 2040, 2775, 255, KeinTab, "Benötigte Nachfüllmenge"},

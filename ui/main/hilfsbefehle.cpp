@@ -27,6 +27,7 @@ void zeige(QWidget* fenster) {
 } // namespace
 
 void Form1::Command3_Click() {
+    // Kept on purpose: docs/absichtlich.md (the question's wording, the answer as a single).
     werte_.Beendenantwort = float(dienste_.meldungen->frageJaNein(
         this, QStringLiteral("Wirklich beenden ?"), QStringLiteral("Beenden ?")));
     if (werte_.Beendenantwort == 6) {

@@ -45,6 +45,7 @@ void aktiviereWieder(QWidget* fenster) {
 
 void Ja_Nein_Fenster::keyPressEvent(QKeyEvent* event) {
     // The question can only be answered: Escape does nothing.
+    // Kept on purpose: docs/absichtlich.md
     if (event->key() == Qt::Key_Escape) {
         event->accept();
         return;
