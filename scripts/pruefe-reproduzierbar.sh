@@ -30,6 +30,7 @@ if [ -z "$ordner" ]; then
 fi
 case $ordner in /*) ;; *) ordner=$root/$ordner ;; esac
 rm -rf "$ordner/erster" "$ordner/zweiter" "$ordner/tmp"
+mkdir -p "$ordner"
 start=$(date +%s)
 
 # The first build as it comes; the second in a deeper scratch folder, with a
