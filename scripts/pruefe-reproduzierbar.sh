@@ -32,6 +32,9 @@ case $ordner in /*) ;; *) ordner=$root/$ordner ;; esac
 rm -rf "$ordner/erster" "$ordner/zweiter" "$ordner/tmp"
 mkdir -p "$ordner"
 start=$(date +%s)
+# Both build this commit, even when another is made meanwhile.
+DOSALIX_RELEASE_COMMIT=$(git rev-parse HEAD)
+export DOSALIX_RELEASE_COMMIT
 
 # The first build as it comes; the second in a deeper scratch folder, with a
 # umask that leaves group and others nothing and a time zone far from UTC.

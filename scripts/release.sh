@@ -18,7 +18,8 @@
 # signed when the maker's certificate is given, as scripts/windows.sh says
 # (DOSALIX_SIGNATUR, DOSALIX_SIGNATUR_KENNWORT, DOSALIX_ZEITSTEMPEL). OUT must
 # be empty or not yet exist. Uncommitted changes are not built: the script
-# says so and goes on with the commit.
+# says so and goes on with the commit. DOSALIX_RELEASE_COMMIT names another
+# commit than the one checked out.
 source "$(dirname "$0")/lib/fehler.sh"
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -38,7 +39,7 @@ fi
 # Files made here get the usual permissions whatever the caller's umask (the
 # .deb's outer archive takes its members' modes from the files cpack writes).
 umask 022
-commit=$(git rev-parse HEAD)
+commit=${DOSALIX_RELEASE_COMMIT:-$(git rev-parse HEAD)}
 [ -z "$(git status --porcelain --untracked-files=no)" ] ||
   echo "release: Änderungen ohne Commit werden nicht gebaut; gebaut wird $commit"
 
