@@ -9,6 +9,10 @@ set(CPACK_PACKAGE_CONTACT "Velmar Softwarepflege <software@velmar.example>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# The same commit gives the same package: CPack sorts the members, makes root
+# their owner and takes their times from SOURCE_DATE_EPOCH (the build scripts
+# set it to the commit's time). Their modes follow the umask, for the folders
+# and the outer archive's members alike: scripts/release.sh packs with 022.
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")

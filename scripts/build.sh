@@ -7,6 +7,7 @@
 #
 # Without targets it builds everything.
 source "$(dirname "$0")/lib/fehler.sh"
+source "$(dirname "$0")/lib/quellzeit.sh"
 cd "$(dirname "$0")/.."
 dir=${1:-build}
 shift || true

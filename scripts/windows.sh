@@ -16,6 +16,7 @@
 # writes it), setup.exe and the .msi. Without them everything stays unsigned.
 source "$(dirname "$0")/lib/fehler.sh"
 source "$(dirname "$0")/lib/wine.sh"
+source "$(dirname "$0")/lib/quellzeit.sh"
 cd "$(dirname "$0")/.."
 root=$PWD
 dir=${1:-build-windows}

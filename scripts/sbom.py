@@ -1,0 +1,332 @@
+"""Writes the software bill of materials of a Dosalix package, CycloneDX 1.5 JSON.
+
+    sbom.py windows PAKET NAMEN.SH AUSGABE.json [--inhalt ORDNER|ZIP|MSI]
+    sbom.py deb PAKET.deb NAMEN.SH AUSGABE.json
+
+It reads what the package actually ships, not what the build meant to ship:
+
+- windows: every file of the program folder with its SHA-256 (read from the
+  zip or the .msi itself, or for setup.exe from --inhalt, the folder it was
+  packed from), and the third-party parts in it: Qt with the security patches
+  the Windows Qt is built with (their names are read from
+  scripts/windows-qt.sh), the MinGW runtime, the built-in face and Qt's German
+  texts, each with its Debian package's version and licence.
+- deb: every file of the package with its SHA-256, the parts built into the
+  program, and the Debian packages it depends on (its control's Depends, with
+  the versions this machine has).
+
+The output is the same for the same input: no time but SOURCE_DATE_EPOCH's,
+the serial number derived from the content, keys and lists in a fixed order.
+Python 3's standard library only, with dpkg and (for an .msi) msitools.
+"""
+
+import fnmatch
+import hashlib
+import io
+import json
+import os
+import re
+import shlex
+import subprocess
+import sys
+import tarfile
+import tempfile
+import uuid
+import zipfile
+from datetime import datetime, timezone
+from pathlib import Path
+
+WURZEL = Path(__file__).resolve().parent.parent
+QT_SKRIPT = WURZEL / "scripts" / "windows-qt.sh"
+PROGRAMM = {"windows": "dosalix.exe", "deb": "usr/bin/dosalix"}
+
+# The third-party parts a package ships, one row each: the Debian package the
+# part comes from (its version is this machine's), its licence (SPDX), and
+# where it lies in a Windows package (shell patterns; where none matches, the
+# part is built into the program). "deb" marks the parts a .deb ships, the
+# rest it takes from Debian's packages through Depends.
+TEILE = [
+    {
+        "name": "qtbase",
+        "beschreibung": "Qt 6 Core, Gui, Widgets and PrintSupport, and the windows platform and "
+        "style plugins, built for Windows from Debian's source with its security patches",
+        "paket": "qt6-base-dev",
+        "lizenz": "LGPL-3.0-only",
+        "muster": ["Qt6*.dll", "platforms/*.dll", "styles/*.dll"],
+        "qt": True,
+    },
+    {
+        "name": "libstdc++ and libgcc (MinGW-w64 GCC runtime)",
+        "paket": "gcc-mingw-w64-x86-64-posix-runtime",
+        "lizenz": "GPL-3.0-or-later WITH GCC-exception-3.1",
+        "muster": ["libstdc++-6.dll", "libgcc_s_seh-1.dll"],
+    },
+    {
+        "name": "winpthreads (MinGW-w64)",
+        "paket": "mingw-w64-x86-64-dev",
+        "lizenz": "MIT AND BSD-3-Clause",
+        "muster": ["libwinpthread-1.dll"],
+    },
+    {
+        "name": "Wine Tahoma Regular (face, renamed)",
+        "paket": "fonts-wine",
+        "lizenz": "LGPL-2.1-or-later",
+        "muster": ["*.ttf"],
+        "deb": True,
+    },
+    {
+        "name": "Qt German translation (qtbase_de.qm)",
+        "paket": "qt6-translations-l10n",
+        "lizenz": "GPL-3.0-only WITH Qt-GPL-exception-1.0",
+        "muster": ["*.qm", "translations/*.qm"],
+        "deb": True,
+    },
+]
+
+
+def fehler(text):
+    print(f"sbom: {text}", file=sys.stderr)
+    sys.exit(1)
+
+
+def namen(datei):
+    """The build's names and version (namen.sh, made by CMake)."""
+    werte = {}
+    for zeile in Path(datei).read_text(encoding="utf-8").splitlines():
+        treffer = re.match(r"(dosalix_\w+)=(.*)$", zeile)
+        if treffer:
+            werte[treffer.group(1)] = shlex.split(treffer.group(2))[0]
+    return werte
+
+
+def cve_patches():
+    """The names of the security patches the Windows Qt is built with."""
+    text = QT_SKRIPT.read_text(encoding="utf-8")
+    treffer = re.search(r"^CVE_PATCHES=\(([^)]*)\)", text, re.M)
+    if not treffer:
+        fehler(f"{QT_SKRIPT}: keine Liste CVE_PATCHES")
+    return shlex.split(treffer.group(1))
+
+
+def debian_version(paket):
+    ergebnis = subprocess.run(["dpkg-query", "-W", "-f=${Version}", paket],
+                              capture_output=True, text=True)
+    return ergebnis.stdout.strip() if ergebnis.returncode == 0 else None
+
+
+def sha256(daten):
+    return hashlib.sha256(daten).hexdigest()
+
+
+def gemeinsamer_ordner(dateien):
+    """Paths relative to the folder all files share (the zip's Dosalix/)."""
+    teile = [pfad.split("/") for pfad in dateien]
+    tiefe = 0
+    while all(len(t) > tiefe + 1 for t in teile) and len({t[tiefe] for t in teile}) == 1:
+        tiefe += 1
+    return {"/".join(pfad.split("/")[tiefe:]): inhalt for pfad, inhalt in dateien.items()}
+
+
+def aus_ordner(ordner):
+    return {
+        str(p.relative_to(ordner)).replace(os.sep, "/"): p.read_bytes()
+        for p in sorted(Path(ordner).rglob("*"))
+        if p.is_file()
+    }
+
+
+def aus_zip(datei):
+    with zipfile.ZipFile(datei) as z:
+        return gemeinsamer_ordner(
+            {i.filename: z.read(i) for i in z.infolist() if not i.is_dir()})
+
+
+def aus_msi(datei):
+    with tempfile.TemporaryDirectory() as ziel:
+        subprocess.run(["msiextract", "-C", ziel, str(Path(datei).resolve())], check=True,
+                       stdout=subprocess.DEVNULL)
+        return gemeinsamer_ordner(aus_ordner(ziel))
+
+
+def aus_deb(datei):
+    tar = subprocess.run(["dpkg-deb", "--fsys-tarfile", datei], check=True,
+                         capture_output=True).stdout
+    with tarfile.open(fileobj=io.BytesIO(tar)) as t:
+        return {
+            m.name.removeprefix("./"): t.extractfile(m).read()
+            for m in t.getmembers()
+            if m.isfile()
+        }
+
+
+def inhalt(quelle):
+    if os.path.isdir(quelle):
+        return aus_ordner(quelle)
+    endung = Path(quelle).suffix.lower()
+    if endung == ".zip":
+        return aus_zip(quelle)
+    if endung == ".msi":
+        return aus_msi(quelle)
+    if endung == ".deb":
+        return aus_deb(quelle)
+    fehler(f"{quelle}: weder Ordner noch .zip, .msi oder .deb (für setup.exe: --inhalt)")
+
+
+def lizenz(ausdruck):
+    return [{"expression": ausdruck}]
+
+
+def datei_komponente(pfad, daten):
+    return {
+        "type": "file",
+        "bom-ref": f"datei:{pfad}",
+        "name": pfad,
+        "hashes": [{"alg": "SHA-256", "content": sha256(daten)}],
+    }
+
+
+def teil_komponente(teil, dateien, art):
+    version = debian_version(teil["paket"])
+    if version is None:
+        fehler(f"das Debian-Paket {teil['paket']} ist nicht installiert")
+    orte = sorted(p for p in dateien if any(fnmatch.fnmatch(p, m) for m in teil["muster"]))
+    if art == "deb":
+        orte = [p for p in orte if not p.startswith("usr/share/doc/")]
+    komponente = {
+        "type": "library" if teil.get("qt") or "dll" in " ".join(teil["muster"]) else "data",
+        "bom-ref": f"teil:{teil['paket']}",
+        "name": teil["name"],
+        "version": version.split("+")[0] if teil.get("qt") else version,
+        "licenses": lizenz(teil["lizenz"]),
+        "purl": f"pkg:deb/debian/{teil['paket']}@{version}",
+        "evidence": {"occurrences": [{"location": o} for o in (orte or [PROGRAMM[art]])]},
+        "properties": [{"name": "dosalix:debian-paket", "value": f"{teil['paket']} {version}"}],
+    }
+    if "beschreibung" in teil:
+        komponente["description"] = teil["beschreibung"]
+    if teil.get("qt"):
+        komponente["purl"] = f"pkg:generic/qt/qtbase@{komponente['version']}"
+        komponente["pedigree"] = {
+            "ancestors": [{
+                "type": "library",
+                "bom-ref": "quelle:qt6-base",
+                "name": "qt6-base",
+                "version": version,
+                "purl": f"pkg:deb/debian/qt6-base@{version}?arch=source",
+            }],
+            "patches": [patch(name) for name in cve_patches()],
+            "notes": "Debian's original source of qt6-base, with the patches of its "
+                     "debian/patches named after a CVE applied",
+        }
+    return komponente
+
+
+def patch(name):
+    cve = re.match(r"(cve-\d{4}-\d+)", name, re.I)
+    eintrag = {"type": "backport", "diff": {"text": {"content": name}}}
+    if cve:
+        kennung = cve.group(1).upper()
+        eintrag["resolves"] = [{
+            "type": "security",
+            "id": kennung,
+            "name": name,
+            "source": {"name": "NVD", "url": f"https://nvd.nist.gov/vuln/detail/{kennung}"},
+        }]
+    return eintrag
+
+
+def abhaengigkeiten(deb):
+    """The Debian packages of the .deb's Depends, with this machine's versions."""
+    feld = subprocess.run(["dpkg-deb", "-f", deb, "Depends"], check=True,
+                          capture_output=True, text=True).stdout
+    komponenten = []
+    for eintrag in filter(None, (e.strip() for e in feld.replace("\n", " ").split(","))):
+        # "a (>= 1) | b": the first that is installed here, else the first.
+        wahl = [w.strip() for w in eintrag.split("|")]
+        namen_ = [re.match(r"[a-z0-9][a-z0-9+.-]*", w).group(0) for w in wahl]
+        gewaehlt = next((i for i, n in enumerate(namen_) if debian_version(n)), 0)
+        name = namen_[gewaehlt]
+        komponente = {
+            "type": "library",
+            "bom-ref": f"paket:{name}",
+            "name": name,
+            "scope": "required",
+            "properties": [{"name": "dosalix:depends", "value": eintrag}],
+        }
+        version = debian_version(name)
+        if version:
+            komponente["version"] = version
+            komponente["purl"] = f"pkg:deb/debian/{name}@{version}"
+        else:
+            komponente["purl"] = f"pkg:deb/debian/{name}"
+        komponenten.append(komponente)
+    return komponenten
+
+
+def stueckliste(art, paket, werte, dateien):
+    anwendung = {
+        "type": "application",
+        "bom-ref": "dosalix",
+        "name": werte["dosalix_produkt"],
+        "version": werte["dosalix_version"],
+        "description": werte["dosalix_beschreibung"],
+        "supplier": {"name": werte["dosalix_hersteller"]},
+        "licenses": [{"license": {"name": "Alle Rechte vorbehalten / All rights reserved"}}],
+        "properties": [{"name": "dosalix:paket", "value": Path(paket).name}],
+    }
+    komponenten = [datei_komponente(p, d) for p, d in sorted(dateien.items())]
+    teile = [teil_komponente(t, dateien, art) for t in TEILE if art == "windows" or t.get("deb")]
+    komponenten += teile
+    abhaengig = [t["bom-ref"] for t in teile]
+    if art == "deb":
+        pakete = abhaengigkeiten(paket)
+        komponenten += pakete
+        abhaengig += [p["bom-ref"] for p in pakete]
+    metadaten = {
+        "tools": {"components": [{"type": "application", "name": "sbom.py",
+                                  "supplier": {"name": werte["dosalix_hersteller"]}}]},
+        "component": anwendung,
+        "supplier": {"name": werte["dosalix_hersteller"]},
+    }
+    if os.environ.get("SOURCE_DATE_EPOCH"):
+        zeit = datetime.fromtimestamp(int(os.environ["SOURCE_DATE_EPOCH"]), timezone.utc)
+        metadaten = {"timestamp": zeit.strftime("%Y-%m-%dT%H:%M:%SZ"), **metadaten}
+    bom = {
+        "$schema": "http://cyclonedx.org/schema/bom-1.5.schema.json",
+        "bomFormat": "CycloneDX",
+        "specVersion": "1.5",
+        "version": 1,
+        "metadata": metadaten,
+        "components": komponenten,
+        "dependencies": [{"ref": "dosalix", "dependsOn": sorted(abhaengig)}] +
+                        [{"ref": r, "dependsOn": []} for r in sorted(abhaengig)],
+    }
+    # The serial number is the content's: the same package, the same number.
+    inhalt_json = json.dumps(bom, sort_keys=True, ensure_ascii=False).encode()
+    bom = {**bom, "serialNumber": f"urn:uuid:{uuid.UUID(bytes=hashlib.sha256(inhalt_json).digest()[:16], version=4)}"}
+    return bom
+
+
+def main(argumente):
+    if len(argumente) not in (5, 7) or argumente[1] not in ("windows", "deb") or (
+            len(argumente) == 7 and argumente[5] != "--inhalt"):
+        print(__doc__.strip().splitlines()[2].strip(), file=sys.stderr)
+        print(__doc__.strip().splitlines()[3].strip(), file=sys.stderr)
+        return 2
+    art, paket, namen_datei, ausgabe = argumente[1:5]
+    quelle = argumente[6] if len(argumente) == 7 else paket
+    if not os.path.exists(paket):
+        fehler(f"{paket} fehlt")
+    dateien = inhalt(quelle)
+    if PROGRAMM[art] not in dateien:
+        fehler(f"{quelle}: kein {PROGRAMM[art]}")
+    bom = stueckliste(art, paket, namen(namen_datei), dateien)
+    text = json.dumps(bom, indent=2, ensure_ascii=False) + "\n"
+    zwischen = ausgabe + ".neu"
+    Path(zwischen).write_text(text, encoding="utf-8")
+    os.replace(zwischen, ausgabe)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
