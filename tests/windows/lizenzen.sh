@@ -62,9 +62,10 @@ if [ -n "$msi" ]; then
   auspacken=$(mktemp -d)
   trap 'rm -rf "$auspacken"' EXIT
   (cd "$auspacken" && msiextract "$msi" >/dev/null)
-  im_msi=$(cd "$auspacken" && find . -type f | sed 's|^\./||' | sed 's|^[^/]*/[^/]*/||' | LC_ALL=C sort)
+  # Below the installation folder, wherever msiextract puts that.
   for text in LIESMICH.txt Qt/LGPL-3.0-only.txt Qt/Drittanbieter.txt LGPL-2.1.txt; do
-    grep -qxF "Lizenzen/$text" <<<"$im_msi" || fail "$(basename "$msi") ohne Lizenzen/$text"
+    [ -n "$(find "$auspacken" -path "*/Lizenzen/$text" -print -quit)" ] ||
+      fail "$(basename "$msi") ohne Lizenzen/$text"
   done
 fi
 exit $fehler
