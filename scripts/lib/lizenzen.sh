@@ -23,7 +23,7 @@ lizenzen_paket() {
 lizenzen_beilegen() {
   local ordner=$1 qt_quelle=$2 namen=$3 archiv=$4
   shift 4
-  local wurzel ziel src datei paket gcc_paket= pthreads_paket= patches
+  local wurzel ziel src datei paket gcc_paket='' pthreads_paket='' wine_version='' patches
   wurzel=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
   ziel=$ordner/Lizenzen
   rm -rf "$ziel"
@@ -47,9 +47,11 @@ lizenzen_beilegen() {
     case $(basename "$datei") in
     libstdc++-6.dll) gcc_paket=$paket ;;
     libwinpthread-1.dll) pthreads_paket=$paket ;;
+    tahoma.ttf) wine_version=$(dpkg-query -W -f='${Version}' "$paket") ;;
     esac
   done
 
+  # shellcheck source=/dev/null # the build's namen.sh
   . "$namen"
   patches=$(sed 's/^/      /' "$qt_quelle/patches/series")
   local debian_version
@@ -57,13 +59,14 @@ lizenzen_beilegen() {
   awk -v produkt="$dosalix_produkt" -v version="$dosalix_version" \
     -v hersteller="$dosalix_hersteller" -v qt="${debian_version%%+*}" \
     -v qt_debian="$debian_version" -v patches="$patches" -v archiv="$archiv" \
-    -v gcc="$gcc_paket" -v pthreads="$pthreads_paket" '
+    -v gcc="$gcc_paket" -v pthreads="$pthreads_paket" -v wine="$wine_version" '
     $0 == "@PATCHES@" { print patches; next }
     {
       gsub(/@PRODUKT@/, produkt); gsub(/@VERSION@/, version)
       gsub(/@HERSTELLER@/, hersteller); gsub(/@QT_VERSION@/, qt)
       gsub(/@QT_DEBIAN_VERSION@/, qt_debian); gsub(/@QUELLARCHIV@/, archiv)
       gsub(/@GCC_PAKET@/, gcc); gsub(/@WINPTHREADS_PAKET@/, pthreads)
+      gsub(/@WINE_VERSION@/, wine)
       print
     }' "$wurzel/lizenzen/liesmich.txt.in" | sed 's/$/\r/' >"$ziel/LIESMICH.txt"
 }

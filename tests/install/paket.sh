@@ -74,8 +74,9 @@ while read -r datei; do
   [ -n "$gefunden" ] || fail "copyright nennt $datei in keinem Files:-Absatz"
 done <<<"$inhalt"
 grep -q '^License: LGPL-2.1+' "$copyright" || fail "copyright nennt die Lizenz der Schrift nicht"
-grep -q 'CHANGED FILE' "$copyright" && grep -q '"Dosalix Tahoma"' "$copyright" ||
+if ! grep -q 'CHANGED FILE' "$copyright" || ! grep -q '"Dosalix Tahoma"' "$copyright"; then
   fail "copyright nennt die Schrift nicht als geändert"
+fi
 grep -q '^ The Qt Company GPL Exception 1.0' "$copyright" ||
   fail "copyright ohne die Ausnahme der Qt-Übersetzung"
 

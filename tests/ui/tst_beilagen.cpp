@@ -45,8 +45,7 @@ private slots:
         QCOMPARE(m.knoepfe, QList{QMessageBox::Ok});
         for (const QString& teil :
              {QStringLiteral("„dosalix-tahoma.ttf“ fehlt"), QStringLiteral("„qtbase_de.qm“ fehlen"),
-              QStringLiteral("Ersatzschrift „DejaVu Sans“"), QStringLiteral("auf Englisch"),
-              hier})
+              QStringLiteral("Ersatzschrift „DejaVu Sans“"), QStringLiteral("auf Englisch"), hier})
             QVERIFY2(m.text.contains(teil), qPrintable(m.text));
 
         // It goes on with what it has: the fallback face, Qt's own English

@@ -49,8 +49,9 @@ done
 if grep -q '@[A-Z_]*@' "$lizenzen/LIESMICH.txt" 2>/dev/null; then
   fail "LIESMICH.txt mit Platzhaltern: $(grep -o '@[A-Z_]*@' "$lizenzen/LIESMICH.txt" | sort -u | tr '\n' ' ')"
 fi
-grep -q 'GEÄNDERT' "$lizenzen/LIESMICH.txt" && grep -q 'CHANGED' "$lizenzen/LIESMICH.txt" ||
+if ! grep -q 'GEÄNDERT' "$lizenzen/LIESMICH.txt" || ! grep -q 'CHANGED' "$lizenzen/LIESMICH.txt"; then
   fail "LIESMICH.txt sagt nicht, was geändert ist"
+fi
 
 # The packages made from the folder hold exactly its files.
 if [ -n "$zip" ]; then
