@@ -22,8 +22,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.velmar.example/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # A printing system for "Drucken"; a way to open the maker's pages in the web
 # browser; Qt's Wayland platform, to run natively on Wayland desktops. The PDF
-# printer is for a quick try. The Tahoma face and Qt's German texts are built
-# into the program.
+# printer is for a quick try. The Tahoma face and Qt's German texts ship in the
+# package, in /usr/share/dosalix.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups, xdg-utils, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "printer-driver-cups-pdf")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY

@@ -19,9 +19,9 @@ PROGRAMM_PACKAGES=(
   # asking CUPS whether the default printer accepts jobs (the header; the
   # library is opened on the first print)
   libcups2-dev
-  # built into the program: the Tahoma-compatible face, prepared at build
-  # time with fontTools, and Qt's German texts; a fallback sans face
-  fonts-wine python3-fonttools qt6-translations-l10n fonts-dejavu-core fontconfig
+  # Qt's German texts, installed beside the program (the face is a file of the
+  # sources); a fallback sans face
+  qt6-translations-l10n fonts-dejavu-core fontconfig
   # German and English regional settings
   locales
   # opening the maker's web pages from the program (xdg-open)
@@ -32,6 +32,9 @@ PROGRAMM_PACKAGES=(
 )
 
 TEST_PACKAGES=(
+  # the program's face made anew from Debian's Tahoma-compatible face and
+  # compared with the file of the sources (tools/familienname.py, fontTools)
+  fonts-wine python3-fonttools
   # desktops in the tests: a dark colour scheme through the qt6ct theme; a
   # screen reader's view through AT-SPI (session bus, accessibility bus)
   qt6ct dbus at-spi2-core python3-pyatspi
@@ -63,9 +66,11 @@ WINDOWS_PACKAGES=(
   # signing with the maker's certificate (scripts/signiere.sh); the tests
   # sign with a throwaway certificate made by openssl
   osslsigncode openssl
-  # Qt's German texts and the Tahoma face, compiled into the program (the
-  # face renamed with fontTools when it is built, as for the probes of
-  # scripts/windows-proben.sh)
+  # Qt's German texts beside the program; the face's original and its
+  # licence for the program folder and the source archive; the test that
+  # makes the face anew (fontTools); the licences of the MinGW runtime
+  # (the copyright files of gcc-mingw-w64-base and mingw-w64-x86-64-dev, which
+  # the compilers bring)
   qt6-translations-l10n fonts-wine python3-fonttools
   # running and testing the Windows build: Wine on a virtual display with a
   # window manager; printing through Wine's spooler to the CUPS PDF printer

@@ -72,6 +72,59 @@ cache=${DOSALIX_WINQT_CACHE:-/var/cache/dosalix}
 dest=$cache/qt$qt_version-mingw64-$hash
 marker=.dosalix-complete
 
+# Debian's source package of this Qt (the original tarball, Debian's packaging
+# with its patches, the .dsc), fetched once with a private apt configuration so
+# that the machine's sources and package lists stay untouched. It is kept
+# beside the built Qt, outside its hashed folder, so that a Qt built before it
+# was kept gets it too: the Windows packages offer it as Qt's source
+# (scripts/windows.sh, with --quelle).
+quelle=$cache/qt$qt_version-quelle
+hole_quelle() {
+  mkdir -p "$cache"
+  exec 8>>"$cache/.lock-quelle"
+  flock 8
+  [ -f "$quelle/$marker" ] && return 0
+  local tmp=$cache/.quelle-$$
+  rm -rf "$tmp"
+  local apt_dir=$tmp/apt
+  mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/parts" "$tmp/dl"
+  local mirror
+  mirror=$(awk '/^URIs:/ { print $2; exit }' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
+  [ -n "$mirror" ] || mirror=http://deb.debian.org/debian
+  echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror bookworm main" \
+    >"$apt_dir/sources.list"
+  local APT=(apt-get -q -o "Dir::Etc::SourceList=$apt_dir/sources.list"
+    -o "Dir::Etc::SourceParts=$apt_dir/parts" -o "Dir::State::Lists=$apt_dir/lists"
+    -o "Dir::Cache=$apt_dir/cache" -o APT::Sandbox::User=root -o Debug::NoLocking=1)
+  "${APT[@]}" update >>"$tmp/apt.log" 2>&1
+  (cd "$tmp/dl" && { "${APT[@]}" source --download-only "qt6-base=$host_version" ||
+    "${APT[@]}" source --download-only qt6-base; } >>"$tmp/apt.log" 2>&1) || {
+    echo "windows-qt: Debian's qt6-base source could not be fetched (log: $tmp/apt.log)" >&2
+    return 1
+  }
+  rm -rf "$quelle"
+  mv "$tmp/dl" "$quelle"
+  date -u +%FT%TZ >"$quelle/$marker"
+  rm -rf "$tmp"
+}
+
+# --quelle FOLDER: writes Qt's source exactly as it is built here into FOLDER:
+# Debian's original tarball and packaging, the CVE patches applied and their
+# series, the configure options, this script and the toolchain file.
+if [ "${1:-}" = --quelle ]; then
+  ziel=$2
+  hole_quelle
+  mkdir -p "$ziel/patches"
+  cp "$quelle"/qt6-base_*.orig.tar.* "$quelle"/qt6-base_*.debian.tar.* "$quelle"/qt6-base_*.dsc "$ziel/"
+  debian=$(ls "$quelle"/qt6-base_*.debian.tar.* | sed -n 1p)
+  tar -xf "$debian" -C "$ziel/patches" --strip-components=2 \
+    "${CVE_PATCHES[@]/#/debian/patches/}"
+  printf '%s\n' "${CVE_PATCHES[@]}" >"$ziel/patches/series"
+  printf '%s\n' "-DCMAKE_TOOLCHAIN_FILE=mingw-w64.cmake" "${QT_OPTIONS[@]}" >"$ziel/configure-optionen.txt"
+  cp "$root/scripts/windows-qt.sh" "$toolchain" "$ziel/"
+  exit 0
+fi
+
 if [ -f "$dest/$marker" ]; then
   echo "$dest"
   exit 0
@@ -101,22 +154,8 @@ start=$(date +%s)
 log=$work/build.log
 echo "windows-qt: building Qt $qt_version for Windows into $dest (log: $log)" >&2
 
-# Debian's source package, fetched with a private apt configuration so that the
-# machine's sources and package lists stay untouched.
-apt_dir=$work/apt
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/parts"
-mirror=$(awk '/^URIs:/ { print $2; exit }' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
-[ -n "$mirror" ] || mirror=http://deb.debian.org/debian
-echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror bookworm main" \
-  >"$apt_dir/sources.list"
-APT=(apt-get -q -o "Dir::Etc::SourceList=$apt_dir/sources.list"
-  -o "Dir::Etc::SourceParts=$apt_dir/parts" -o "Dir::State::Lists=$apt_dir/lists"
-  -o "Dir::Cache=$apt_dir/cache" -o APT::Sandbox::User=root -o Debug::NoLocking=1)
-"${APT[@]}" update >>"$log" 2>&1
-mkdir -p "$work/dl"
-(cd "$work/dl" && { "${APT[@]}" source --download-only "qt6-base=$host_version" ||
-  "${APT[@]}" source --download-only qt6-base; } >>"$log" 2>&1)
-orig=$(ls "$work"/dl/qt6-base_"$qt_version"*.orig.tar.* | sed -n 1p)
+hole_quelle >>"$log" 2>&1
+orig=$(ls "$quelle"/qt6-base_"$qt_version"*.orig.tar.* | sed -n 1p)
 echo "windows-qt: unpacking $(basename "$orig")" >&2
 mkdir -p "$work/src"
 tar -xf "$orig" -C "$work/src" --strip-components=1
@@ -124,7 +163,7 @@ tar -xf "$orig" -C "$work/src" --strip-components=1
 # The CVE fixes from Debian's packaging of exactly this version. A listed patch
 # that is missing from the series, or one that does not apply, stops the build:
 # a Qt without its fixes must not be cached under their name.
-debian=$(ls "$work"/dl/qt6-base_*.debian.tar.* | sed -n 1p)
+debian=$(ls "$quelle"/qt6-base_*.debian.tar.* | sed -n 1p)
 tar -xf "$debian" -C "$work" debian/patches
 for p in $(grep -io '^cve-[^[:space:]]*' "$work/debian/patches/series"); do
   [[ " ${CVE_PATCHES[*]} " == *" $p "* ]] || {

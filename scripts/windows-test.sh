@@ -8,6 +8,8 @@
 #      (tests/windows/wine-fenster.sh, CTest label wine-fenster);
 #   3. the installer: silent install, start from the Start menu, main window,
 #      silent uninstall (tests/windows/installer.sh on a virtual X display).
+# Before them, the licences of the program folder, the zip and the .msi
+# (tests/windows/lizenzen.sh).
 # Usage: scripts/windows-test.sh [folder, default build-windows]
 source "$(dirname "$0")/lib/fehler.sh"
 source "$(dirname "$0")/lib/wine.sh"
@@ -18,6 +20,10 @@ case $dir in /*) ;; *) dir=$root/$dir ;; esac
 
 bash scripts/deps.sh windows
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")
+
+bash tests/windows/lizenzen.sh "$dir/Dosalix" "$dir/dosalix-$version-windows.zip" \
+  "$dir/dosalix-$version.msi"
+echo "windows-test: licences of the program folder, the zip and the .msi complete"
 
 # The tests must find no printer (no row may print on paper), and they draw
 # offscreen. The locale tests choose their regional settings themselves

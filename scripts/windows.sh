@@ -6,6 +6,8 @@
 #   <folder>/dosalix-<version>-windows.zip     the same folder, portable
 #   <folder>/dosalix-<version>-setup.exe       the installer (silent with /S)
 #   <folder>/dosalix-<version>.msi             the same for Windows Installer
+#   <folder>/dosalix-<version>-quelle.tar.xz   the source of what the packages ship
+#                                              changed: Qt as built, the face
 # Usage: scripts/windows.sh [folder, default build-windows] [cmake options...]
 #
 # Signed when the maker's certificate is given (scripts/signiere.sh):
@@ -17,6 +19,7 @@
 source "$(dirname "$0")/lib/fehler.sh"
 source "$(dirname "$0")/lib/wine.sh"
 source "$(dirname "$0")/lib/quellzeit.sh"
+source "$(dirname "$0")/lib/lizenzen.sh"
 cd "$(dirname "$0")/.."
 root=$PWD
 dir=${1:-build-windows}
@@ -44,19 +47,29 @@ version=$dosalix_version
 start=$(date +%s)
 deploy=$dir/Dosalix
 rm -rf "$deploy"
-mkdir -p "$deploy"/{platforms,styles}
+mkdir -p "$deploy"/{platforms,styles,translations}
 # Qt's project setup puts a Windows build's programs together in the build
 # folder, beside their DLLs' search place.
 cp "$dir/dosalix.exe" "$deploy/"
 cp "$qt/plugins/platforms/qwindows.dll" "$deploy/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$deploy/styles/"
-# The plugins beside the program, whatever Qt's build prefix was. (Qt's German
-# texts and the Tahoma face are compiled into dosalix.exe.)
+# The face and Qt's German texts, files a user can replace: the face beside
+# the program, the texts where Qt looks for its translations (translations\,
+# through qt.conf's prefix).
+cp "$root/resources/dosalix-tahoma.ttf" "$deploy/"
+qtbase_de=$(sed -n 's/^DOSALIX_QTBASE_DE:FILEPATH=//p' "$dir/CMakeCache.txt")
+cp "$qtbase_de" "$deploy/translations/"
+# The plugins and translations beside the program, whatever Qt's build prefix
+# was.
 printf '[Paths]\nPrefix = .\nPlugins = .\n' >"$deploy/qt.conf"
 
 dll_ordner=$(wine_dll_ordner "$qt")
 mapfile -t dll_dirs <<<"$dll_ordner"
 queue=("$deploy"/dosalix.exe "$deploy"/*/*.dll)
+# The files of the build machine that are not Qt's, for their licences.
+# The face's is Debian's original, which dosalix-tahoma.ttf is made from.
+original_schrift=/usr/share/wine/fonts/tahoma.ttf
+herkunft=("$qtbase_de" "$original_schrift")
 while [ ${#queue[@]} -gt 0 ]; do
   file=${queue[0]}
   queue=("${queue[@]:1}")
@@ -65,11 +78,51 @@ while [ ${#queue[@]} -gt 0 ]; do
     found=$(find "${dll_dirs[@]}" -maxdepth 1 -iname "$name" -print -quit)
     [ -n "$found" ] || continue
     cp "$found" "$deploy/"
+    [[ $found == "$qt"/* ]] || herkunft+=("$found")
     queue+=("$deploy/$(basename "$found")")
   done
 done
 # libstdc++ alone is 22 MB with its symbols.
 find "$deploy" \( -name '*.dll' -o -name '*.exe' \) -exec $mingw-strip --strip-unneeded {} +
+
+# The source of what the folder ships changed, beside the packages, in one
+# archive made the same way from the same commit: Qt exactly as built
+# (scripts/windows-qt.sh --quelle: Debian's original tarball and packaging,
+# the CVE patches applied and their series, the configure options, the script
+# and the toolchain file), and the face with the script that changed it.
+quellname=dosalix-$version-quelle
+quellarchiv=$dir/$quellname.tar.xz
+stapel=$dir/quelle
+rm -rf "$stapel"
+mkdir -p "$stapel/$quellname/schrift"
+bash scripts/windows-qt.sh --quelle "$stapel/$quellname/qt"
+cp "$original_schrift" "$root/tools/familienname.py" "$root/resources/dosalix-tahoma.ttf" \
+  "$stapel/$quellname/schrift/"
+cp "/usr/share/doc/$(lizenzen_paket "$original_schrift")/copyright" \
+  "$stapel/$quellname/schrift/copyright"
+cat >"$stapel/$quellname/LIESMICH.txt" <<TEXT
+Quelltext / source of $dosalix_produkt $version for Windows
+
+qt/       Qt as built for the program folder: Debian's original tarball
+          $(basename "$(ls "$stapel/$quellname/qt"/qt6-base_*.orig.tar.*)") and packaging, the patches applied
+          (qt/patches/, in the order of qt/patches/series) to the unpacked
+          original, the configure options (qt/configure-optionen.txt) with
+          the toolchain file mingw-w64.cmake, and the script that does it all
+          (qt/windows-qt.sh).
+schrift/  The face: Debian's original tahoma.ttf (package fonts-wine) and its
+          copyright file, the script familienname.py, and the result
+          dosalix-tahoma.ttf, made by
+            python3 familienname.py tahoma.ttf "Dosalix Tahoma" dosalix-tahoma.ttf
+TEXT
+sed -i 's/$/\r/' "$stapel/$quellname/LIESMICH.txt"
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}
+tar --sort=name --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 --numeric-owner \
+  -C "$stapel" -cf - "$quellname" | xz -T1 -3 >"$quellarchiv"
+
+# The licence texts and notices, in Lizenzen\ (lib/lizenzen.sh).
+lizenzen_beilegen "$deploy" "$stapel/$quellname/qt" "$dir/namen.sh" "$(basename "$quellarchiv")" \
+  "${herkunft[@]}"
+rm -rf "$stapel"
 
 nsis_dir=$dir/nsis
 rm -rf "$nsis_dir"
@@ -140,4 +193,4 @@ cp "$root/windows/dosalix.ico" "$nsis_dir/"
   -D Pruefung=nsis/msi-pruefung.dll -o "$msi" "$root/windows/dosalix.wxs" "$nsis_dir/files.wxs")
 [ ${#signiere[@]} = 0 ] || "${signiere[@]}" "$msi"
 echo "windows: packed in $(($(date +%s) - start)) s"
-ls -l "$setup" "$msi" "$zip_file"
+ls -l "$setup" "$msi" "$zip_file" "$quellarchiv"

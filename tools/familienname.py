@@ -9,7 +9,14 @@ without blanks. A record the face does not have is not added. Every other
 table stays byte for byte as it was (outlines, metrics, hinting, bitmaps, the
 head table's dates); the checksums are computed anew.
 
-Runs when the program is built, with fontTools (Debian's python3-fonttools).
+The program's face, resources/dosalix-tahoma.ttf, is made with it from
+Debian's fonts-wine (the test tst_familienname makes it anew and compares):
+
+    python3 tools/familienname.py /usr/share/wine/fonts/tahoma.ttf \
+        "Dosalix Tahoma" resources/dosalix-tahoma.ttf
+
+Needs fontTools (Debian's python3-fonttools). The output depends on nothing
+but the input: the head table keeps its dates.
 """
 
 import os

@@ -1,7 +1,9 @@
 #include "erscheinungsbild.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QLabel>
@@ -9,7 +11,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
-#include <QResource>
 #include <QTextLayout>
 #include <QTranslator>
 
@@ -17,18 +18,37 @@
 
 namespace dosalix::ui {
 
-void ladeQtUebersetzung() {
-    auto* uebersetzung = new QTranslator(qApp);
-    const QLocale deutsch(QLocale::German, QLocale::Germany);
-    if (uebersetzung->load(deutsch, QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
-        uebersetzung->load(QStringLiteral(":/uebersetzungen/qtbase_de.qm")))
-        QCoreApplication::installTranslator(uebersetzung);
-    else
-        delete uebersetzung;
+namespace {
+
+const auto Ersatzschrift = QStringLiteral("DejaVu Sans");
+
+// Where the program's own files are looked for, first to last.
+QStringList programmordner() {
+    const QString hier = QCoreApplication::applicationDirPath();
+#ifdef Q_OS_WIN
+    return {hier};
+#else
+    return {hier, QDir::cleanPath(hier + QStringLiteral("/../share/dosalix"))};
+#endif
 }
 
-namespace {
+QStringList uebersetzungsordner() {
+    return programmordner() << QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+QString finde(const QString& name, const QStringList& ordner) {
+    for (const QString& o : ordner)
+        if (const QString pfad = o + u'/' + name; QFileInfo(pfad).isFile())
+            return pfad;
+    return {};
+}
+
+QString aufgezaehlt(const QStringList& ordner) {
+    QStringList nativ;
+    for (const QString& o : ordner)
+        nativ << QDir::toNativeSeparators(o);
+    return nativ.join(QStringLiteral(", "));
+}
 
 // Draws a bold caption as thickened outlines, laid out as QLabel lays out
 // plain text: word wrap, the label's alignment, clipped at its rectangle.
@@ -104,21 +124,53 @@ private:
 
 } // namespace
 
+bool ladeQtUebersetzung() {
+    auto* uebersetzung = new QTranslator(qApp);
+    const QString datei = finde(QString::fromLatin1(Uebersetzungsdatei), uebersetzungsordner());
+    if (!datei.isEmpty() && uebersetzung->load(datei))
+        return QCoreApplication::installTranslator(uebersetzung);
+    delete uebersetzung;
+    return false;
+}
+
+QString schriftdatei() {
+    return finde(QString::fromLatin1(Schriftdatei), programmordner());
+}
+
+QString meldungFehlendeDateien(bool schriftFehlt, bool uebersetzungFehlt) {
+    QStringList absaetze;
+    if (schriftFehlt)
+        absaetze << QStringLiteral("Die Schriftdatei „%1“ fehlt (gesucht in: %2). Die "
+                                   "Fenster werden in der Ersatzschrift „%3“ gezeigt; "
+                                   "Beschriftungen können anders umbrechen oder abgeschnitten "
+                                   "sein.")
+                        .arg(QString::fromLatin1(Schriftdatei), aufgezaehlt(programmordner()),
+                             Ersatzschrift);
+    if (uebersetzungFehlt)
+        absaetze << QStringLiteral("Die deutschen Qt-Texte „%1“ fehlen (gesucht in: %2). "
+                                   "Schaltflächen und Kontextmenüs erscheinen auf "
+                                   "Englisch.")
+                        .arg(QString::fromLatin1(Uebersetzungsdatei),
+                             aufgezaehlt(uebersetzungsordner()));
+    if (absaetze.isEmpty())
+        return {};
+    absaetze << QStringLiteral("Dosalix arbeitet mit dem weiter, was da ist. Eine neue "
+                               "Installation stellt die fehlenden Dateien wieder her.");
+    return absaetze.join(QStringLiteral("\n\n"));
+}
+
 QString schriftfamilie() {
     // Only the regular face: Debian's bold Tahoma carries the regular outlines
     // on wider advances, while the bold Qt derives from the regular face reads
-    // as bold. The face is built into the program under a family name of its
-    // own, so that no Tahoma of the system (Microsoft's, Wine's with that bold
-    // face) is ever taken for a style the built-in face lacks: bold is always
-    // derived from it.
+    // as bold. The program's face has a family name of its own, so that no
+    // Tahoma of the system (Microsoft's, Wine's with that bold face) is ever
+    // taken for a style the program's face lacks: bold is always derived
+    // from it.
     static const QString familie = [] {
-        // Stored uncompressed, so this reads it in place, without a copy.
-        const QByteArray gespeichert =
-            QResource(QStringLiteral(":/schrift/tahoma.ttf")).uncompressedData();
-        const int tahoma =
-            gespeichert.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(gespeichert);
+        const QString datei = schriftdatei();
+        const int tahoma = datei.isEmpty() ? -1 : QFontDatabase::addApplicationFont(datei);
         const QStringList familien = QFontDatabase::applicationFontFamilies(tahoma);
-        return familien.isEmpty() ? QStringLiteral("DejaVu Sans") : familien.first();
+        return familien.isEmpty() ? Ersatzschrift : familien.first();
     }();
     return familie;
 }

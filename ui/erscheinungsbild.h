@@ -12,13 +12,29 @@ class QLabel;
 
 namespace dosalix::ui {
 
-// Loads Qt's German texts (message box buttons, context menus): the copy that
-// belongs to the installed Qt when the system has one, else the copy built
-// into the program.
-void ladeQtUebersetzung();
+// The face and Qt's German texts are files beside the program, so that a user
+// can replace them: in its own folder (Windows, the build folder) or in
+// ../share/dosalix (the Linux package); Qt's German texts also where Qt keeps
+// its translations (the Windows program folder's translations\ through
+// qt.conf, Debian's qt6-translations-l10n).
+inline constexpr auto Schriftdatei = "dosalix-tahoma.ttf";
+inline constexpr auto Uebersetzungsdatei = "qtbase_de.qm";
 
-// The family of the built-in Tahoma, "Dosalix Tahoma" (loaded on first use).
+// Loads Qt's German texts (message box buttons, context menus) from the first
+// qtbase_de.qm found. False when there is none: Qt's texts stay English.
+bool ladeQtUebersetzung();
+
+// The face file as found, empty when it is missing.
+QString schriftdatei();
+
+// The family of the program's Tahoma, "Dosalix Tahoma" (loaded on first use);
+// without its file a fallback, "DejaVu Sans".
 QString schriftfamilie();
+
+// What the user is told after start when a file is missing: which file, where
+// it was looked for, and what the program does instead. Empty when nothing
+// is missing.
+QString meldungFehlendeDateien(bool schriftFehlt, bool uebersetzungFehlt);
 
 // The windows' face at 8.25 points: the application font, and the message
 // boxes' font even where a desktop theme sets the application font later.

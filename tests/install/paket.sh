@@ -39,8 +39,10 @@ for empfehlung in cups xdg-utils; do
 done
 grep -q '@[a-z.-]*\.example>$' <<<"$(feld Maintainer)" || fail "Maintainer: $(feld Maintainer)"
 
-# Contents: the program and its desktop integration, nothing else.
+# Contents: the program, the face and Qt's German texts beside it, its desktop
+# integration, nothing else.
 erwartet=$(printf '%s\n' ./usr/bin/dosalix \
+  ./usr/share/dosalix/dosalix-tahoma.ttf ./usr/share/dosalix/qtbase_de.qm \
   "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
   "./usr/share/icons/hicolor/"{32x32,48x48,64x64,128x128,256x256}"/apps/$id.png" \
   ./usr/share/doc/dosalix/copyright | sort)
@@ -53,9 +55,30 @@ dpkg-deb -x "$deb" "$root"
 programm=$root/usr/bin/dosalix
 fehlend=$(ldd "$programm" | grep 'not found' || true)
 [ -z "$fehlend" ] || fail "fehlende Bibliotheken: $fehlend"
-# The built-in font's licence is named.
-grep -q '^License: LGPL-2.1+' "$root/usr/share/doc/dosalix/copyright" ||
-  fail "copyright nennt die Lizenz der Schrift nicht"
+# Every file of the package is named in a paragraph of its copyright file
+# (a "Files:" pattern), so that a file added to the package without its
+# licence fails here; the face is named as changed.
+copyright=$root/usr/share/doc/dosalix/copyright
+mapfile -t muster < <(awk '
+  /^Files:/ { sub(/^Files:[ \t]*/, ""); dabei = 1 }
+  dabei && /^[A-Za-z-]+:/ && !/^Files:/ { dabei = 0 }
+  dabei { for (i = 1; i <= NF; i++) print $i }' "$copyright")
+[ ${#muster[@]} -gt 0 ] || fail "copyright ohne Files:-Absatz"
+while read -r datei; do
+  datei=${datei#./}
+  gefunden=
+  for m in "${muster[@]}"; do
+    # shellcheck disable=SC2053 # the paragraph's pattern, as a glob
+    [[ $m != '*' && $datei == $m ]] && gefunden=1 && break
+  done
+  [ -n "$gefunden" ] || fail "copyright nennt $datei in keinem Files:-Absatz"
+done <<<"$inhalt"
+grep -q '^License: LGPL-2.1+' "$copyright" || fail "copyright nennt die Lizenz der Schrift nicht"
+if ! grep -q 'CHANGED FILE' "$copyright" || ! grep -q '"Dosalix Tahoma"' "$copyright"; then
+  fail "copyright nennt die Schrift nicht als geändert"
+fi
+grep -q '^ The Qt Company GPL Exception 1.0' "$copyright" ||
+  fail "copyright ohne die Ausnahme der Qt-Übersetzung"
 
 # Start it as a user would, on a virtual X server, with nothing of the build
 # around it.

@@ -328,14 +328,16 @@ private slots:
 
     // ---- Fonts -----------------------------------------------------------
 
-    // The face built into the program is a valid TrueType file: every table's
-    // checksum in the directory is right (head's counted without its checksum
-    // adjustment), the whole file sums to the magic number, the font engine
-    // reads its own family name, and glyphs, advances and outlines are those of
-    // the face it was made from (compiled into this test beside it).
+    // The face the program loads, the file beside it, is a valid TrueType
+    // file: every table's checksum in the directory is right (head's counted
+    // without its checksum adjustment), the whole file sums to the magic
+    // number, the font engine reads its own family name, and glyphs, advances
+    // and outlines are those of the face it was made from (Debian's, compiled
+    // into this test).
     void builtInFaceIsValid() {
-        const QByteArray eingebaut =
-            QResource(QStringLiteral(":/schrift/tahoma.ttf")).uncompressedData();
+        QFile datei(dosalix::ui::schriftdatei());
+        QVERIFY2(datei.open(QIODevice::ReadOnly), "die Schriftdatei neben dem Programm fehlt");
+        const QByteArray eingebaut = datei.readAll();
         const QByteArray original =
             QResource(QStringLiteral(":/original/tahoma.ttf")).uncompressedData();
         QVERIFY(eingebaut.size() > 12);
@@ -393,7 +395,7 @@ private slots:
                      "die Tahoma des Systems ist nicht verborgen");
         QWidget* w = oeffne(fenster);
         QVERIFY(w);
-        const QRawFont eingebaut(QStringLiteral(":/schrift/tahoma.ttf"), 11);
+        const QRawFont eingebaut(dosalix::ui::schriftdatei(), 11);
         QVERIFY(eingebaut.isValid());
 
         int geprueft = 0;

@@ -1,9 +1,11 @@
-"""The built-in face under its own family name, as the build writes it.
+"""The program's face under its own family name, a file of the sources.
 
     tst_familienname.py familienname.py ORIGINAL.ttf GEBAUT.ttf
 
-Checks the face the build wrote (GEBAUT) against the face it was made from,
-and the build step itself with other names: the naming table names the new
+Makes the face anew from ORIGINAL (Debian's fonts-wine tahoma.ttf) and
+compares it byte for byte with the file of the sources (GEBAUT), so that the
+two cannot drift apart; checks that file against the face it was made from,
+and the script itself with other names: the naming table names the new
 family in exactly the records that named the old one, every other table is
 byte for byte the original's, and every checksum is valid (read here from the
 file's own bytes, not through fontTools). A file that is no face, or a name
@@ -84,6 +86,21 @@ class Familienname(unittest.TestCase):
                 text = familie.replace(" ", "")
             erwartet[schluessel] = text
         self.assertEqual(namen(datei), erwartet)
+
+    def test_committed_face_is_what_the_script_makes(self):
+        # Twice, so that a date or anything else of the moment written into
+        # the file shows as well.
+        with tempfile.TemporaryDirectory() as ordner:
+            for lauf in (1, 2):
+                ziel = os.path.join(ordner, f"neu{lauf}.ttf")
+                subprocess.run([sys.executable, SKRIPT, ORIGINAL, "Dosalix Tahoma", ziel],
+                               check=True)
+                with open(ziel, "rb") as neu, open(GEBAUT, "rb") as gebaut:
+                    self.assertTrue(
+                        neu.read() == gebaut.read(),
+                        f"{GEBAUT} ist nicht, was familienname.py aus {ORIGINAL} macht: "
+                        "mit tools/familienname.py neu schreiben",
+                    )
 
     def test_built_face_carries_its_own_family_name(self):
         self.pruefe(GEBAUT, "Dosalix Tahoma")

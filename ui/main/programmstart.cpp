@@ -5,6 +5,9 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QTimer>
+
+#include <utility>
 
 namespace dosalix::ui {
 
@@ -24,6 +27,10 @@ QAccessibleInterface* fensterZugang(const QString& klasse, QObject* objekt) {
     return nullptr;
 }
 
+// What is missing of the files beside the program, told once after the first
+// start of the main window.
+QString fehlendeDateien;
+
 } // namespace
 
 void richteAnwendungEin() {
@@ -33,8 +40,9 @@ void richteAnwendungEin() {
     eingerichtet = true;
     QGuiApplication::setDesktopFileName(QString::fromLatin1(produkt::DesktopId));
     QAccessible::installFactory(fensterZugang);
-    ladeQtUebersetzung();
+    const bool deutsch = ladeQtUebersetzung();
     QApplication::setFont(anwendungsschrift());
+    fehlendeDateien = meldungFehlendeDateien(schriftdatei().isEmpty(), !deutsch);
 }
 
 std::unique_ptr<Form1> starteHauptfenster(Plattformdienste dienste, Zahlenformat format,
@@ -42,10 +50,18 @@ std::unique_ptr<Form1> starteHauptfenster(Plattformdienste dienste, Zahlenformat
     richteAnwendungEin();
     if (schritte.eingerichtet)
         schritte.eingerichtet();
+    const auto meldungen = dienste.meldungen;
     auto form1 = std::make_unique<Form1>(std::move(dienste), std::move(format));
     if (schritte.gebaut)
         schritte.gebaut(*form1);
     form1->Form_Load();
+    // Told once the window is up; the program goes on with what it has.
+    if (!fehlendeDateien.isEmpty())
+        QTimer::singleShot(
+            0, form1.get(),
+            [meldungen, fenster = form1.get(), text = std::exchange(fehlendeDateien, {})] {
+                meldungen->hinweis(fenster, text);
+            });
     return form1;
 }
 

@@ -17,8 +17,9 @@ namespace dosalix::ui {
 // Sets the running application up once, before its first window: the desktop
 // file name that links the window to the launcher entry and its icon on
 // Wayland desktops, the windows' role for screen readers, Qt's German texts,
-// and the built-in Tahoma as the application font, so that message boxes and
-// menus match the windows.
+// and the program's Tahoma as the application font, so that message boxes and
+// menus match the windows. A file of these that is missing is told once the
+// main window is up (starteHauptfenster).
 // Calling it again does nothing.
 void richteAnwendungEin();
 
@@ -31,7 +32,8 @@ struct Startschritte {
 
 // Starts the program on a running QApplication: sets the application up,
 // builds the main window with these services and separators and runs its
-// Form_Load, which shows it.
+// Form_Load, which shows it. When the face or Qt's German texts are missing,
+// the first start tells so in a message box of these services.
 std::unique_ptr<Form1> starteHauptfenster(Plattformdienste dienste = Plattformdienste::standard(),
                                           Zahlenformat format = Form1::systemZahlenformat(),
                                           const Startschritte& schritte = {});
