@@ -61,8 +61,7 @@ WINDOWS_PACKAGES=(
   # sign with a throwaway certificate made by openssl
   osslsigncode openssl
   # Qt's German texts and the Tahoma face, compiled into the program (the
-  # face renamed with fontTools when it is built, as for the probes of
-  # scripts/windows-proben.sh)
+  # face renamed with fontTools when it is built)
   qt6-translations-l10n fonts-wine python3-fonttools
   # running and testing the Windows build: Wine on a virtual display with a
   # window manager; printing through Wine's spooler to the CUPS PDF printer
