@@ -267,7 +267,8 @@ private slots:
 
     void printWritesWindowToPdf() {
         const QPrinterInfo drucker = QPrinterInfo::defaultPrinter();
-        QVERIFY2(!drucker.isNull(), "Kein Standarddrucker: der eigene CUPS-Server der Tests fehlt (cups-privat.sh)");
+        QVERIFY2(!drucker.isNull(),
+                 "Kein Standarddrucker: der eigene CUPS-Server der Tests fehlt (cups-privat.sh)");
         // Only the PDF printer: a real default printer would print on paper.
         QVERIFY2(
             drucker.printerName() == QLatin1String("PDF"),
