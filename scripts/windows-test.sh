@@ -26,12 +26,12 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")
 start=$SECONDS
 trap wine_beenden EXIT
 wine_einrichten "$dir/wine" --ohne-drucker --ohne-anzeige --sprache-der-umgebung
-echo "windows-test: Wine ready in $((SECONDS - start)) s"
+echo "windows-test: Wine bereit in $((SECONDS - start)) s"
 
 start=$SECONDS
 timeout 1800 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300 \
   -LE wine-fenster
-echo "windows-test: tests under Wine in $((SECONDS - start)) s"
+echo "windows-test: Tests unter Wine in $((SECONDS - start)) s"
 wine_beenden
 
 # On the real windows platform each test brings its own display, prefix and
@@ -42,9 +42,9 @@ start=$SECONDS
   unset WINEPREFIX
   timeout 2400 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" -L wine-fenster
 )
-echo "windows-test: window tests on Wine's windows platform in $((SECONDS - start)) s"
+echo "windows-test: Fenstertests auf Wines Fensterplattform in $((SECONDS - start)) s"
 
 start=$SECONDS
 timeout 900 bash scripts/mit-xvfb.sh \
   bash tests/windows/installer.sh "$dir/dosalix-$version-setup.exe" "$dir/wine-setup"
-echo "windows-test: installer under Wine in $((SECONDS - start)) s"
+echo "windows-test: Installationsprogramm unter Wine in $((SECONDS - start)) s"
