@@ -11,9 +11,9 @@
 # the same settings is there (--neu: always a new one): Wine's own fonts in
 # the prefix, German regional settings, the display scaling in dots per inch
 # (LogPixels; 96 = 100 %, the default, 144 = 150 %), the printers of the CUPS
-# server the caller names (CUPS_SERVER: the tests' own) behind Windows' spooler, and on the caller's X display (a private
-# one, scripts/mit-xvfb.sh) openbox as the window manager: frames, focus and
-# activation as on a desktop. It then starts the prefix's server as a
+# server the caller names (CUPS_SERVER: the tests' own) behind Windows'
+# spooler, and on the caller's X display (a private one, scripts/mit-xvfb.sh)
+# openbox as the window manager: frames, focus and activation as on a desktop. It then starts the prefix's server as a
 # persistent one and Wine's helper processes, with no output pipe of the
 # caller to hold open (CTest's would keep a test running until its timeout).
 #   --ohne-drucker  Wine never sees the print server: nothing prints on paper
