@@ -26,7 +26,9 @@ zustand() {
   else
     echo "CUPS läuft nicht"
   fi
-  (cd /etc/cups 2>/dev/null && find . -type f -print0 | sort -z | xargs -0 -r sha256sum) || true
+  # What this user may read of it (root: all).
+  (cd /etc/cups 2>/dev/null && find . -type f -print0 2>/dev/null | sort -z |
+    xargs -0 -r sha256sum 2>/dev/null) || true
   heim=$(getent passwd "$(id -un)" | cut -d: -f6)
   for datei in "$heim/.cups/lpoptions" "${HOME:-$heim}/.cups/lpoptions"; do
     [ ! -f "$datei" ] || sha256sum "$datei"
