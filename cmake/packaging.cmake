@@ -5,7 +5,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dosalix)
 set(CPACK_PACKAGE_VENDOR "${DOSALIX_HERSTELLER}")
-set(CPACK_PACKAGE_CONTACT "Velmar Softwarepflege <software@velmar.example>")
+set(CPACK_PACKAGE_CONTACT "${DOSALIX_KONTAKT}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -18,7 +18,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.velmar.example/")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${DOSALIX_WEBHOST}/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # A printing system for "Drucken"; a way to open the maker's pages in the web
 # browser; Qt's Wayland platform, to run natively on Wayland desktops. The PDF

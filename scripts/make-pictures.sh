@@ -22,6 +22,10 @@
 source "$(dirname "$0")/lib/fehler.sh"
 
 cd "$(dirname "$0")/.."
+# The maker's short name, as its marks carry it in capitals (CMakeLists.txt).
+marke=$(sed -n 's/^set(DOSALIX_HERSTELLER_KURZ \(.*\))$/\1/p' CMakeLists.txt)
+[ -n "$marke" ] || { echo "make-pictures: DOSALIX_HERSTELLER_KURZ fehlt in CMakeLists.txt" >&2; exit 1; }
+marke=${marke^^}
 out=resources
 mkdir -p "$out"
 tmp=$(mktemp -d)
@@ -128,7 +132,7 @@ convert -size ${S}x${S} xc:white "$tmp/ring.png" -compose over -composite \
   "$logo"
 
 # Name along the top, trade along the bottom, two dots between them.
-bogentext "$logo" "VELMAR" 458 118 "$fett" white oben 18
+bogentext "$logo" "$marke" 458 118 "$fett" white oben 18
 bogentext "$logo" "KÜHLSCHMIERTECHNIK" 462 62 "$fettschmal" white unten 6
 convert "$logo" -fill white \
   -draw "circle $((M - 462)),$M $((M - 462 + 16)),$M" \
@@ -254,7 +258,7 @@ convert "$bild" -fill none -stroke '#7d8892' -strokewidth 3 \
 convert "$logo" -filter Lanczos -resize 76x76 \( -size 76x76 xc:black -fill white -draw "circle 38,38 38,1" \) \
   -alpha off -compose copy_opacity -composite "$tmp/emblem.png"
 convert "$bild" "$tmp/emblem.png" -geometry +548+127 -compose over -composite \
-  -font "$fett" -pointsize 44 -fill white -stroke none -annotate +642+181 'VELMAR' \
+  -font "$fett" -pointsize 44 -fill white -stroke none -annotate +642+181 "$marke" \
   -font "$normal" -pointsize 20 -fill '#cfe3f5' -annotate +646+206 'Kühlschmiertechnik' \
   -font "$fett" -pointsize 32 -fill white -gravity northeast -annotate +536+150 'KORVEX 3' -gravity northwest \
   "$bild"
@@ -324,7 +328,7 @@ convert "$bild" -fill none -stroke '#0b3a68' -strokewidth 2 \
   -fill '#0f4d8a' -stroke '#0b3a68' -strokewidth 2 -draw "roundrectangle 706,858 754,884 6,6" \
   -fill white -stroke '#90a4ae' -strokewidth 1 -draw "roundrectangle 660,912 900,986 6,6" \
   -fill '#0f4d8a' -stroke none -font "$fett" -pointsize 22 -annotate +674+944 'KSS-Konzentrat' \
-  -font "$normal" -pointsize 17 -fill '#455a64' -annotate +674+972 'VELMAR  ·  20 l' \
+  -font "$normal" -pointsize 17 -fill '#455a64' -annotate +674+972 "$marke  ·  20 l" \
   -fill 'rgba(255,255,255,0.22)' -draw "rectangle 630,892 650,998" "$bild"
 
 # Caption lines at the bottom left, like in a brochure.

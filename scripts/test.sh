@@ -4,8 +4,6 @@ source "$(dirname "$0")/lib/fehler.sh"
 cd "$(dirname "$0")/.."
 # Every package list: the program's, the tests' and the Windows build's.
 bash scripts/deps.sh programm tests windows
-# The printing tests print for real on a CUPS server with the PDF printer.
-bash scripts/start-cups.sh
 bash scripts/build.sh build
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 # The Windows build: Qt for Windows once per machine (cached outside the clone,

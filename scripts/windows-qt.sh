@@ -15,7 +15,7 @@ toolchain=$root/cmake/mingw-w64.cmake
 host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
 qt_version=${host_version%%+*}
 if [ -z "$qt_version" ]; then
-  echo "windows-qt: the host's qt6-base-dev is missing (run scripts/deps.sh windows)" >&2
+  echo "windows-qt: qt6-base-dev des Rechners fehlt (zuerst scripts/deps.sh windows ausführen)" >&2
   exit 1
 fi
 
@@ -99,7 +99,7 @@ hole_quelle() {
   "${APT[@]}" update >>"$tmp/apt.log" 2>&1
   (cd "$tmp/dl" && { "${APT[@]}" source --download-only "qt6-base=$host_version" ||
     "${APT[@]}" source --download-only qt6-base; } >>"$tmp/apt.log" 2>&1) || {
-    echo "windows-qt: Debian's qt6-base source could not be fetched (log: $tmp/apt.log)" >&2
+    echo "windows-qt: Debians Quelle von qt6-base ließ sich nicht holen (Protokoll: $tmp/apt.log)" >&2
     return 1
   }
   rm -rf "$quelle"
@@ -136,7 +136,7 @@ mkdir -p "$cache"
 # One build at a time per cache; a second caller waits and then finds it done.
 exec 9>"$cache/.lock"
 if ! flock -n 9; then
-  echo "windows-qt: another build of this Qt is running; waiting for it" >&2
+  echo "windows-qt: ein anderer Bau dieses Qt läuft; es wird auf ihn gewartet" >&2
   flock 9
 fi
 if [ -f "$dest/$marker" ]; then
@@ -152,11 +152,11 @@ rm -rf "$work" "$dest"
 mkdir -p "$work"
 start=$(date +%s)
 log=$work/build.log
-echo "windows-qt: building Qt $qt_version for Windows into $dest (log: $log)" >&2
+echo "windows-qt: Qt $qt_version für Windows wird nach $dest gebaut (Protokoll: $log)" >&2
 
 hole_quelle >>"$log" 2>&1
 orig=$(ls "$quelle"/qt6-base_"$qt_version"*.orig.tar.* | sed -n 1p)
-echo "windows-qt: unpacking $(basename "$orig")" >&2
+echo "windows-qt: $(basename "$orig") wird entpackt" >&2
 mkdir -p "$work/src"
 tar -xf "$orig" -C "$work/src" --strip-components=1
 
@@ -167,23 +167,23 @@ debian=$(ls "$quelle"/qt6-base_*.debian.tar.* | sed -n 1p)
 tar -xf "$debian" -C "$work" debian/patches
 for p in $(grep -io '^cve-[^[:space:]]*' "$work/debian/patches/series"); do
   [[ " ${CVE_PATCHES[*]} " == *" $p "* ]] || {
-    echo "windows-qt: Debian's series has the security fix $p, which CVE_PATCHES lacks; add it" >&2
+    echo "windows-qt: Debians Reihe hat die Sicherheitskorrektur $p, die in CVE_PATCHES fehlt; bitte ergänzen" >&2
     exit 1
   }
 done
 for p in "${CVE_PATCHES[@]}"; do
   grep -qx "$p" "$work/debian/patches/series" || {
-    echo "windows-qt: $p is not in Debian's series of qt6-base $host_version" >&2
+    echo "windows-qt: $p fehlt in Debians Reihe von qt6-base $host_version" >&2
     exit 1
   }
-  echo "windows-qt: applying Debian's $p" >&2
+  echo "windows-qt: Debians $p wird angewandt" >&2
   patch -d "$work/src" -p1 --forward --batch -s <"$work/debian/patches/$p" >>"$log" 2>&1 || {
-    echo "windows-qt: $p does not apply (log: $log)" >&2
+    echo "windows-qt: $p lässt sich nicht anwenden (Protokoll: $log)" >&2
     exit 1
   }
 done
 
-echo "windows-qt: configuring" >&2
+echo "windows-qt: Konfigurieren" >&2
 cmake -G Ninja -S "$work/src" -B "$work/build" \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DCMAKE_INSTALL_PREFIX="$work/install" \
@@ -201,15 +201,15 @@ progress() {
     total=${BASH_REMATCH[2]}
     pct=$((100 * n / total))
     if [ "$pct" -ge "$next" ]; then
-      echo "windows-qt: $pct % ($n of $total steps, $((($(date +%s) - start) / 60)) min)" >&2
+      echo "windows-qt: $pct % ($n von $total Schritten, $((($(date +%s) - start) / 60)) min)" >&2
       next=$((pct - pct % 5 + 5))
     fi
   done
 }
 jobs=${DOSALIX_JOBS:-$(nproc)}
-echo "windows-qt: compiling with $jobs jobs" >&2
+echo "windows-qt: Übersetzen mit $jobs Aufträgen" >&2
 if ! cmake --build "$work/build" --parallel "$jobs" 2>&1 | tee -a "$log" | progress; then
-  echo "windows-qt: the build failed; from $log:" >&2
+  echo "windows-qt: der Bau ist fehlgeschlagen; aus $log:" >&2
   grep -B2 -A20 -m3 -E 'FAILED|error:' "$log" | tail -n 60 >&2
   exit 1
 fi
@@ -219,5 +219,5 @@ mv "$work/install" "$dest"
 cp "$log" "$dest/build.log"
 echo "$hash $(date -u +%FT%TZ) $((($(date +%s) - start) / 60)) min" >"$dest/$marker"
 rm -rf "$work"
-echo "windows-qt: done in $((($(date +%s) - start) / 60)) minutes" >&2
+echo "windows-qt: fertig in $((($(date +%s) - start) / 60)) Minuten" >&2
 echo "$dest"

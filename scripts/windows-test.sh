@@ -4,8 +4,8 @@
 #      as the emulator, on Qt's offscreen platform;
 #   2. the window tests once more on Qt's real windows platform, each on an X
 #      display with a window manager, at 100 % and 150 % display scaling, and
-#      printing through Windows' spooler to the CUPS PDF printer
-#      (tests/windows/wine-fenster.sh, CTest label wine-fenster);
+#      printing through Windows' spooler to the PDF printer of the tests' own
+#      CUPS server (tests/windows/wine-fenster.sh, CTest label wine-fenster);
 #   3. the installer: silent install, start from the Start menu, main window,
 #      silent uninstall (tests/windows/installer.sh on a virtual X display).
 # Before them, the licences of the program folder, the zip and the .msi
@@ -32,25 +32,25 @@ echo "windows-test: licences of the program folder, the zip and the .msi complet
 start=$SECONDS
 trap wine_beenden EXIT
 wine_einrichten "$dir/wine" --ohne-drucker --ohne-anzeige --sprache-der-umgebung
-echo "windows-test: Wine ready in $((SECONDS - start)) s"
+echo "windows-test: Wine bereit in $((SECONDS - start)) s"
 
 start=$SECONDS
 timeout 1800 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" --timeout 300 \
   -LE wine-fenster
-echo "windows-test: tests under Wine in $((SECONDS - start)) s"
+echo "windows-test: Tests unter Wine in $((SECONDS - start)) s"
 wine_beenden
 
 # On the real windows platform each test brings its own display, prefix and
-# server, and prints through the machine's CUPS server to its PDF printer.
+# server, and prints through the tests' own CUPS server (a CTest fixture,
+# tests/ui/cups-privat.sh) to its PDF printer.
 start=$SECONDS
 (
-  unset CUPS_SERVER WINEPREFIX
-  bash scripts/start-cups.sh
+  unset WINEPREFIX
   timeout 2400 ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" -L wine-fenster
 )
-echo "windows-test: window tests on Wine's windows platform in $((SECONDS - start)) s"
+echo "windows-test: Fenstertests auf Wines Fensterplattform in $((SECONDS - start)) s"
 
 start=$SECONDS
 timeout 900 bash scripts/mit-xvfb.sh \
   bash tests/windows/installer.sh "$dir/dosalix-$version-setup.exe" "$dir/wine-setup"
-echo "windows-test: installer under Wine in $((SECONDS - start)) s"
+echo "windows-test: Installationsprogramm unter Wine in $((SECONDS - start)) s"

@@ -35,7 +35,7 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 start=$(date +%s)
 DOSALIX_WINQT=$qt cmake --preset windows -B "$dir" "${launcher[@]}" "$@" >/dev/null
 cmake --build "$dir" --parallel "${DOSALIX_JOBS:-$(nproc)}"
-echo "windows: built in $(($(date +%s) - start)) s"
+echo "windows: gebaut in $(($(date +%s) - start)) s"
 
 # The names and version of CMakeLists.txt, for the installers.
 . "$dir/namen.sh"
@@ -192,5 +192,5 @@ cp "$root/windows/dosalix.ico" "$nsis_dir/"
 (cd "$dir" && wixl -a x64 -I "$dir" -D Quelle=Dosalix -D Win64=yes -D Icon=nsis/dosalix.ico \
   -D Pruefung=nsis/msi-pruefung.dll -o "$msi" "$root/windows/dosalix.wxs" "$nsis_dir/files.wxs")
 [ ${#signiere[@]} = 0 ] || "${signiere[@]}" "$msi"
-echo "windows: packed in $(($(date +%s) - start)) s"
+echo "windows: gepackt in $(($(date +%s) - start)) s"
 ls -l "$setup" "$msi" "$zip_file" "$quellarchiv"

@@ -3,7 +3,9 @@
 #include "produkt.h"
 
 // The maker's data shown in the imprint and used by the web links. The values
-// are fictional; the host names lie under the reserved ".example" domain.
+// are fictional; the host names lie under the reserved ".example" domain. What
+// the packages carry as well (name, copyright, home page) comes from
+// CMakeLists.txt through produkt.h.
 namespace dosalix::hersteller {
 
 inline constexpr const char* Firma = produkt::Hersteller;
@@ -13,12 +15,11 @@ inline constexpr const char* Ort = "Esslingen";
 inline constexpr const char* Telefon = "0711 / 555 01 23-0";
 inline constexpr const char* Telefax = "0711 / 555 01 23-99";
 inline constexpr const char* Mail = "info@velmar.example";
-inline constexpr const char* Webhost = "www.velmar.example";
+inline constexpr const char* Webhost = produkt::Webhost;
 inline constexpr const char* Produktfuehrerhost = "epaper.velmar-medien.example";
 inline constexpr const char* Produktfuehrerpfad = "/epaper/velmar/produktfuehrer";
-inline constexpr const char* CopyrightKurz = "© 2013 Velmar";
-inline constexpr const char* CopyrightLang =
-    "© 2013 Velmar Kühlschmiertechnik GmbH. Alle Rechte vorbehalten.";
+inline constexpr const char* CopyrightKurz = produkt::CopyrightKurz;
+inline constexpr const char* CopyrightLang = produkt::CopyrightLang;
 
 // The round logo opens the home page: its tooltip, and its name for screen
 // readers.

@@ -10,10 +10,10 @@
 # wine_einrichten makes a prefix as a user's Wine has it, unless one made with
 # the same settings is there (--neu: always a new one): Wine's own fonts in
 # the prefix, German regional settings, the display scaling in dots per inch
-# (LogPixels; 96 = 100 %, the default, 144 = 150 %), the machine's CUPS
-# printers behind Windows' spooler, and on the caller's X display (a private
-# one, scripts/mit-xvfb.sh) openbox as the window manager: frames, focus and
-# activation as on a desktop. It then starts the prefix's server as a
+# (LogPixels; 96 = 100 %, the default, 144 = 150 %), the printers of the CUPS
+# server the caller names (CUPS_SERVER: the tests' own) behind Windows'
+# spooler, and on the caller's X display (a private one, scripts/mit-xvfb.sh)
+# openbox as the window manager: frames, focus and activation as on a desktop. It then starts the prefix's server as a
 # persistent one and Wine's helper processes, with no output pipe of the
 # caller to hold open (CTest's would keep a test running until its timeout).
 #   --ohne-drucker  Wine never sees the print server: nothing prints on paper
@@ -87,9 +87,9 @@ wine_einrichten() {
     unset LC_ALL
     export LC_MESSAGES=de_DE.UTF-8
   fi
-  # Wine hands the machine's CUPS printers to Windows' spooler and keeps them
+  # Wine hands the CUPS server's printers to Windows' spooler and keeps them
   # in the prefix: a prefix is made with or without them.
-  if [ $drucker = 1 ]; then unset CUPS_SERVER; else export CUPS_SERVER=/nonexistent/cups.sock; fi
+  if [ $drucker = 0 ]; then export CUPS_SERVER=/nonexistent/cups.sock; fi
   if [ $anzeige = 1 ]; then
     [ -n "${DISPLAY:-}" ] || { echo "wine_einrichten: keine X-Anzeige (scripts/mit-xvfb.sh)" >&2; return 1; }
   else

@@ -196,6 +196,14 @@ inline void fuelleEin(const QWidget* form, const QStringList& werte) {
     }
 }
 
+// Sets the values into the entry boxes, in their order, without typing: for
+// tests about something else than typing, and for platforms without a
+// keyboard (headless weston has no seat).
+inline void setzeEin(const QWidget* form, const QStringList& werte) {
+    for (int i = 0; i < Eingabefelder.size(); ++i)
+        element<QLineEdit>(form, Eingabefelder[i])->setText(werte.value(i));
+}
+
 // The captions of the result labels, in the order of Ergebnisfelder.
 inline QStringList ergebnisse(const QWidget* form) {
     QStringList texte;

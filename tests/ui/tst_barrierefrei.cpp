@@ -130,8 +130,7 @@ private slots:
             return gelesen;
         };
         const auto rechne = [&](const QStringList& werte) {
-            for (int i = 0; i < Eingabefelder.size(); ++i)
-                element<QLineEdit>(form.get(), Eingabefelder[i])->setText(werte[i]);
+            setzeEin(form.get(), werte);
             QTest::mouseClick(element(form.get(), QStringLiteral("Command1")), Qt::LeftButton);
         };
         const QStringList leer = {"Mischung", "Menge", "Benötigte Wassermenge",

@@ -1,9 +1,10 @@
 // Printing for real, with the program's own printing service.
 //
-// printWritesWindowToPdf needs a default printer "PDF" that writes PDF files:
-// on Linux the cups-pdf printer of a CUPS server, as scripts/start-cups.sh
-// sets it up (CTest entries tst_drucken_cups, and _125 and _150 at scaled
-// displays); under Wine the same printer reached through Windows' spooler
+// printWritesWindowToPdf needs a default printer "PDF" that writes PDF files
+// into the folder DOSALIX_PDF_AUSGABE names: the cups-pdf printer of the
+// tests' own CUPS server (CTest fixture "cups", cups-privat.sh). On Linux the
+// CTest entries tst_drucken_cups, and _125, _150 and _200 at scaled displays;
+// under Wine the same printer reached through Windows' spooler
 // (tst_drucken_wine_*, tests/windows/wine-fenster.sh), with poppler's tools
 // run as the Unix programs they are. It fails, not skips, when the printer is
 // missing.
@@ -33,8 +34,6 @@
 
 #ifndef Q_OS_WIN
 #include <QTcpServer>
-#include <pwd.h>
-#include <unistd.h>
 #endif
 
 using dosalix::ui::Form1;
@@ -42,42 +41,11 @@ using dosalix::ui::Plattformdienste;
 
 namespace {
 
-// The directories cups-pdf may write to for this user: the "Out" setting of
-// its configuration with ${HOME} and ${USER} filled in (Debian: ~/PDF), the
-// spool directory for users it does not know, and DOSALIX_PDF_AUSGABE. Under
-// Wine only the latter: the job reaches CUPS as the Unix user, whose home the
-// Windows program does not know.
+// The folder cups-pdf writes to (cups-privat.sh: every user's files in one).
 QStringList pdfVerzeichnisse() {
-    QStringList verzeichnisse;
-    if (!qEnvironmentVariableIsEmpty("DOSALIX_PDF_AUSGABE"))
-        verzeichnisse << qEnvironmentVariable("DOSALIX_PDF_AUSGABE");
-#ifndef Q_OS_WIN
-    QStringList heime{QDir::homePath()};
-    QString benutzer = qEnvironmentVariable("USER");
-    if (const passwd* pw = getpwuid(getuid())) {
-        heime << QString::fromLocal8Bit(pw->pw_dir);
-        benutzer = QString::fromLocal8Bit(pw->pw_name);
-    }
-    QStringList muster{QStringLiteral("${HOME}/PDF")};
-    QFile konfiguration(QStringLiteral("/etc/cups/cups-pdf.conf"));
-    if (konfiguration.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        static const QRegularExpression out(QStringLiteral("^\\s*Out\\s+(\\S+)"));
-        while (!konfiguration.atEnd()) {
-            const auto treffer = out.match(QString::fromLocal8Bit(konfiguration.readLine()));
-            if (treffer.hasMatch())
-                muster << treffer.captured(1);
-        }
-    }
-    for (const QString& m : muster)
-        for (const QString& heim : heime)
-            verzeichnisse << QString(m)
-                                 .replace(QLatin1String("${HOME}"), heim)
-                                 .replace(QLatin1String("${USER}"), benutzer);
-    verzeichnisse << QStringLiteral("/var/spool/cups-pdf/ANONYMOUS")
-                  << QStringLiteral("/var/spool/cups-pdf/") + benutzer;
-#endif
-    verzeichnisse.removeDuplicates();
-    return verzeichnisse;
+    if (qEnvironmentVariableIsEmpty("DOSALIX_PDF_AUSGABE"))
+        return {};
+    return {qEnvironmentVariable("DOSALIX_PDF_AUSGABE")};
 }
 
 // The program's PDF files (cups-pdf names them after the document and the
@@ -299,12 +267,13 @@ private slots:
 
     void printWritesWindowToPdf() {
         const QPrinterInfo drucker = QPrinterInfo::defaultPrinter();
-        QVERIFY2(!drucker.isNull(), "Kein Standarddrucker: zuerst scripts/start-cups.sh ausführen");
+        QVERIFY2(!drucker.isNull(),
+                 "Kein Standarddrucker: der eigene CUPS-Server der Tests fehlt (cups-privat.sh)");
         // Only the PDF printer: a real default printer would print on paper.
         QVERIFY2(
             drucker.printerName() == QLatin1String("PDF"),
             qPrintable(QStringLiteral("Standarddrucker ist \u201E%1\u201C statt \u201EPDF\u201C; "
-                                      "zuerst scripts/start-cups.sh ausführen")
+                                      "der eigene CUPS-Server der Tests fehlt (cups-privat.sh)")
                            .arg(drucker.printerName())));
         QVERIFY2(QFileInfo::exists(poppler(QStringLiteral("pdftoppm"))),
                  "pdftoppm fehlt (poppler-utils)");
@@ -406,7 +375,7 @@ private slots:
     void stoppedPrinterIsReported() {
         const QPrinterInfo drucker = QPrinterInfo::defaultPrinter();
         QVERIFY2(drucker.printerName() == QLatin1String("PDF"),
-                 "zuerst scripts/start-cups.sh ausführen");
+                 "der eigene CUPS-Server der Tests fehlt (cups-privat.sh)");
         QCOMPARE(QProcess::execute(QStringLiteral("cupsdisable"), {QStringLiteral("PDF")}), 0);
         const auto wieder = qScopeGuard(
             [] { QProcess::execute(QStringLiteral("cupsenable"), {QStringLiteral("PDF")}); });
@@ -427,7 +396,7 @@ private slots:
 
     void refusingPrinterIsReported() {
         QVERIFY2(QPrinterInfo::defaultPrinter().printerName() == QLatin1String("PDF"),
-                 "zuerst scripts/start-cups.sh ausführen");
+                 "der eigene CUPS-Server der Tests fehlt (cups-privat.sh)");
         QCOMPARE(QProcess::execute(QStringLiteral("cupsreject"), {QStringLiteral("PDF")}), 0);
         const auto wieder = qScopeGuard(
             [] { QProcess::execute(QStringLiteral("cupsaccept"), {QStringLiteral("PDF")}); });

@@ -117,8 +117,7 @@ class TestErscheinungsbild : public QObject {
         if (!aufVerlangterPlattform())
             return nullptr;
         form = dosalix::ui::starteHauptfenster(dienste.dienste());
-        for (int i = 0; i < Eingabefelder.size(); ++i)
-            element<QLineEdit>(form.get(), Eingabefelder[i])->setText(werte[i]);
+        setzeEin(form.get(), werte);
         form->Command1_Click();
         form->Command6_Click();
         if (name == QLatin1String("Form2")) {
@@ -202,8 +201,7 @@ private slots:
         form = dosalix::ui::starteHauptfenster(dienste.dienste());
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         const QStringList werte{"10", "20", "5", "4"}; // the tank is smaller than the refill
-        for (int i = 0; i < Eingabefelder.size(); ++i)
-            element<QLineEdit>(form.get(), Eingabefelder[i])->setText(werte[i]);
+        setzeEin(form.get(), werte);
         QList<int> laeufe; // heights of ink and gap, alternating, from the first ink down
         int pixelgroesse = 0;
         Meldungsbeantworter boxen;

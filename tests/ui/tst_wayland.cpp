@@ -57,8 +57,7 @@ private slots:
         // Headless weston has no keyboard: Qt's Wayland input method would
         // crash on key events without a seat, so the values are set directly.
         const QStringList werte = {"100", "20", "5", "4"};
-        for (int i = 0; i < Eingabefelder.size(); ++i)
-            element<QLineEdit>(form.get(), Eingabefelder[i])->setText(werte[i]);
+        setzeEin(form.get(), werte);
         QTest::mouseClick(knopf("Command1"), Qt::LeftButton); // Berechnen
         QCOMPARE(ergebnisse(form.get()), (QStringList{"9", "20", "18,2", "1,8", "1,2"}));
         QTest::mouseClick(knopf("Command6"), Qt::LeftButton); // Auswertung

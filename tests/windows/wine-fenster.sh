@@ -4,14 +4,14 @@
 # its own with a window manager (Xvfb and openbox: frames, focus, activation),
 # Wine's fonts in the prefix, German regional settings, the display scaling in
 # dots per inch (96 = 100 %, 144 = 150 %), and Windows' spooler with the
-# machine's CUPS printers. Every scaling has its own prefix, made on first use;
+# printers of the CUPS server in CUPS_SERVER (the tests' own, cups-privat.sh). Every scaling has its own prefix, made on first use;
 # tests of one prefix run one after the other (CTest's RESOURCE_LOCK).
 #
 #   wine-fenster.sh EMULATOR PREFIX DPI PROGRAM [ARG...]
 #
 # EMULATOR is the build's wine-test.sh (the DLL search path, QT_* variables
-# handed on). DOSALIX_PDF_AUSGABE tells a printing test where cups-pdf writes
-# this user's files, as a Windows path.
+# handed on). DOSALIX_PDF_AUSGABE (from CTest) tells a printing test where
+# cups-pdf writes its files, as a Windows path.
 source "$(dirname "$0")/../../scripts/lib/fehler.sh"
 source "$(dirname "$0")/../../scripts/lib/wine.sh"
 hier=$(cd "$(dirname "$0")" && pwd)
@@ -39,14 +39,6 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 wine_einrichten "$prefix" --dpi "$dpi"
-
-# cups-pdf's folder for this user ("Out" in its configuration).
-heim=$(getent passwd "$(id -un)" | cut -d: -f6)
-ausgabe=$(sed -n 's/^[[:space:]]*Out[[:space:]]\+//p' /etc/cups/cups-pdf.conf 2>/dev/null | tail -n1)
-ausgabe=${ausgabe:-'${HOME}/PDF'}
-ausgabe=${ausgabe//'${HOME}'/$heim}
-ausgabe=${ausgabe//'${USER}'/$(id -un)}
-export DOSALIX_PDF_AUSGABE="Z:$ausgabe"
 
 # poppler's tools for the printing test: a Windows program under Wine cannot
 # wait for a Unix program it starts, so it leaves its requests in a folder
