@@ -105,7 +105,8 @@ setup=$dir/dosalix-$version-setup.exe
 LC_ALL=C.UTF-8 makensis -V2 -INPUTCHARSET UTF8 -DPRODUCT="$dosalix_produkt" -DVERSION="$version" \
   -DPUBLISHER="$dosalix_hersteller" -DLAUFMARKE="$dosalix_laufmarke" \
   -DUPGRADE_CODE="$dosalix_upgrade_code" -DMSI_VERSION="$dosalix_msi_version" \
-  -DWINDOWS_BUILD="$dosalix_windows_build" -DMSI="$msi" -DOUTFILE="$setup" \
+  -DWINDOWS_BUILD="$dosalix_windows_build" -DMSI="$msi" -DGROESSE_KB="$(du -sk "$deploy" | cut -f1)" \
+  -DOUTFILE="$setup" \
   "$root/windows/dosalix.nsi"
 [ ${#signiere[@]} = 0 ] || "${signiere[@]}" "$setup"
 echo "windows: packed in $(($(date +%s) - start)) s"

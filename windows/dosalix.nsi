@@ -2,7 +2,8 @@
 ; (dosalix.wxs), made by scripts/windows.sh:
 ;   makensis -DPRODUCT=<name> -DVERSION=<version> -DPUBLISHER=<maker>
 ;            -DLAUFMARKE=<mark> -DUPGRADE_CODE=<code> -DMSI_VERSION=<version>
-;            -DWINDOWS_BUILD=<build> -DMSI=<.msi> -DOUTFILE=<setup.exe> dosalix.nsi
+;            -DWINDOWS_BUILD=<build> -DMSI=<.msi> -DGROESSE_KB=<installed size>
+;            -DOUTFILE=<setup.exe> dosalix.nsi
 ; (the values of CMakeLists.txt, from the build's namen.sh).
 ;
 ; Setup carries the package and hands the installation to Windows Installer,
@@ -167,6 +168,8 @@ FunctionEnd
 
 Section "Dosalix"
   SectionIn RO
+  ; What the folder page asks for: the installed program besides the package.
+  AddSize ${GROESSE_KB}
   File "/oname=$PLUGINSDIR\dosalix.msi" "${MSI}"
   ${Do}
     DetailPrint "Windows Installer installiert ${PRODUCT} ${VERSION} …"

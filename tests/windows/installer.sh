@@ -147,6 +147,8 @@ ein_eintrag() {
   grep -qi '^MsiExec.exe /X{' <<<"$(regwert "$eintrag" UninstallString)" ||
     fehler "$2: UninstallString ist $(regwert "$eintrag" UninstallString)"
   [ -f "$1/dosalix.exe" ] && [ -f "$1/platforms/qwindows.dll" ] || fehler "$2: kein Dosalix in $1"
+  [ "$(regwert "$eintrag" InstallLocation)" = "$(winepath -w "$1")\" ] ||
+    fehler "$2: InstallLocation ist $(regwert "$eintrag" InstallLocation)"
   [ -z "$(find "$1" -iname '*uninst*' -o -iname 'entfernen*')" ] || fehler "$2: ein Deinstallationsprogramm in $1"
   [ -n "$(verknuepfung)" ] || fehler "$2: kein Startmenü-Eintrag"
   schluessel_da "$eigener_schluessel" || fehler "$2: kein Schlüssel $eigener_schluessel"
