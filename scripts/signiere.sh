@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Signs Windows files in place (Authenticode, SHA-256) with the maker's
-# code-signing certificate, for scripts/windows.sh and for makensis, which
-# signs the uninstaller as it writes it into setup (windows/dosalix.nsi):
+# code-signing certificate, for scripts/windows.sh:
 #
 #   DOSALIX_SIGNATUR=<file.p12> DOSALIX_SIGNATUR_KENNWORT=<password> \
 #     [DOSALIX_ZEITSTEMPEL=<RFC 3161 server>] scripts/signiere.sh NAME FILE...

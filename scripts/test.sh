@@ -10,7 +10,7 @@ ctest --test-dir build --output-on-failure -j"$(nproc)"
 # about half an hour the first time), dosalix.exe with its installer, and their
 # tests under Wine: the calculation and window tests offscreen, the window tests
 # again on the real windows platform with printing through Windows' spooler, and
-# the installer's silent install, update, start and uninstall.
+# the installation through the .msi and setup.exe.
 # The Windows build is signed as a release is with the maker's certificate,
 # here with a throwaway one; the installer test verifies every signature.
 bash tests/windows/wegwerfzertifikat.sh build-windows/wegwerfzertifikat

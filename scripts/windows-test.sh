@@ -6,8 +6,9 @@
 #      display with a window manager, at 100 % and 150 % display scaling, and
 #      printing through Windows' spooler to the PDF printer of the tests' own
 #      CUPS server (tests/windows/wine-fenster.sh, CTest label wine-fenster);
-#   3. the installer: silent install, start from the Start menu, main window,
-#      silent uninstall (tests/windows/installer.sh on a virtual X display).
+#   3. the installation: the Windows Installer package through msiexec and
+#      through setup.exe, silently and with pages, update, refusals, removal
+#      (tests/windows/installer.sh on a virtual X display).
 # Before them, the licences of the program folder, the zip and the .msi
 # (tests/windows/lizenzen.sh).
 # Usage: scripts/windows-test.sh [folder, default build-windows]
@@ -51,6 +52,6 @@ start=$SECONDS
 echo "windows-test: Fenstertests auf Wines Fensterplattform in $((SECONDS - start)) s"
 
 start=$SECONDS
-timeout 900 bash scripts/mit-xvfb.sh \
+timeout 1800 bash scripts/mit-xvfb.sh \
   bash tests/windows/installer.sh "$dir/dosalix-$version-setup.exe" "$dir/wine-setup"
 echo "windows-test: Installationsprogramm unter Wine in $((SECONDS - start)) s"

@@ -4,8 +4,8 @@
 # and packs it:
 #   <folder>/Dosalix/                          the program folder, ready to run
 #   <folder>/dosalix-<version>-windows.zip     the same folder, portable
-#   <folder>/dosalix-<version>-setup.exe       the installer (silent with /S)
-#   <folder>/dosalix-<version>.msi             the same for Windows Installer
+#   <folder>/dosalix-<version>.msi             the Windows Installer package
+#   <folder>/dosalix-<version>-setup.exe       its German face (silent with /S)
 #   <folder>/dosalix-<version>-quelle.tar.xz   the source of what the packages ship
 #                                              changed: Qt as built, the face
 # Usage: scripts/windows.sh [folder, default build-windows] [cmake options...]
@@ -13,9 +13,8 @@
 # Signed when the maker's certificate is given (scripts/signiere.sh):
 #   DOSALIX_SIGNATUR=<file.p12> DOSALIX_SIGNATUR_KENNWORT=<password>
 #   [DOSALIX_ZEITSTEMPEL=<RFC 3161 time-stamp server>]
-# signs dosalix.exe, the package's check (msi-pruefung.dll), setup's
-# uninstall.exe and the uninstaller it starts (entfernen.exe, signed as setup
-# writes it), setup.exe and the .msi. Without them everything stays unsigned.
+# signs dosalix.exe, the package's check (msi-pruefung.dll), the .msi and
+# setup.exe. Without them everything stays unsigned.
 source "$(dirname "$0")/lib/fehler.sh"
 source "$(dirname "$0")/lib/wine.sh"
 source "$(dirname "$0")/lib/quellzeit.sh"
@@ -124,73 +123,45 @@ lizenzen_beilegen "$deploy" "$stapel/$quellname/qt" "$dir/namen.sh" "$(basename 
   "${herkunft[@]}"
 rm -rf "$stapel"
 
-nsis_dir=$dir/nsis
-rm -rf "$nsis_dir"
-mkdir -p "$nsis_dir"
+paket_dir=$dir/paket
+rm -rf "$paket_dir"
+mkdir -p "$paket_dir"
 # The Windows Installer package's check whether Dosalix runs (a custom action).
-cp "$dir/msi-pruefung.dll" "$nsis_dir/"
-# setup's uninstall.exe, which starts its uninstaller in place and waits.
-cp "$dir/uninstall.exe" "$nsis_dir/"
-$mingw-strip --strip-unneeded "$nsis_dir/msi-pruefung.dll" "$nsis_dir/uninstall.exe"
+cp "$dir/msi-pruefung.dll" "$paket_dir/"
+$mingw-strip --strip-unneeded "$paket_dir/msi-pruefung.dll"
 
 signiere=()
 if [ -n "${DOSALIX_SIGNATUR:-}" ]; then
   signiere=(bash "$root/scripts/signiere.sh" "$dosalix_produkt")
-  "${signiere[@]}" "$deploy/dosalix.exe" "$nsis_dir/msi-pruefung.dll" "$nsis_dir/uninstall.exe"
+  "${signiere[@]}" "$deploy/dosalix.exe" "$paket_dir/msi-pruefung.dll"
 fi
 
 zip_file=$dir/dosalix-$version-windows.zip
 rm -f "$zip_file"
 (cd "$dir" && zip -qr9 "$zip_file" Dosalix)
 
-# The installer: NSIS installs exactly the files of the folder and its
-# uninstaller deletes exactly those (windows/dosalix.nsi tells how).
-setup=$dir/dosalix-$version-setup.exe
-win_path() { printf '%s' "$1" | tr / '\\'; }
-# What earlier builds installed and this one does not: an update removes it.
-earlier=(imageformats/qgif.dll imageformats/qico.dll imageformats/qjpeg.dll)
-{
-  (cd "$deploy" && find . -type d | sort) | while read -r d; do
-    d=${d#.}
-    echo "SetOutPath \"\$INSTDIR\\\${NEU}$(win_path "$d")\""
-    find "$deploy$d" -maxdepth 1 -type f | sort | while read -r f; do echo "File \"$f\""; done
-  done
-} >"$nsis_dir/install.nsh"
-(cd "$deploy" && find . -type f | sort) | while read -r f; do
-  echo "\${Datei} \"$(win_path "${f#./}")\""
-done >"$nsis_dir/files.nsh"
-for f in "${earlier[@]}"; do echo "\${Datei} \"$(win_path "$f")\""; done >"$nsis_dir/earlier.nsh"
-{
-  (cd "$deploy" && find . -mindepth 1 -type d | sed 's|^\./||')
-  for f in "${earlier[@]}"; do dirname "$f"; done
-} | sort -u -r | while read -r d; do
-  echo "\${Ordner} \"$(win_path "$d")\""
-done >"$nsis_dir/folders.nsh"
-size_kb=$(du -sk "$deploy" | cut -f1)
-nsis_signatur=()
-[ ${#signiere[@]} = 0 ] || nsis_signatur=("-DSIGNIERE=${signiere[*]@Q}")
-# makensis reads its arguments in the locale's encoding: the maker's name
-# needs UTF-8.
-LC_ALL=C.UTF-8 makensis -V2 -INPUTCHARSET UTF8 -DPRODUCT="$dosalix_produkt" -DVERSION="$version" \
-  -DPUBLISHER="$dosalix_hersteller" -DLAUFMARKE="$dosalix_laufmarke" \
-  -DOUTFILE="$setup" -DSIZE_KB="$size_kb" \
-  -DINSTALL_LIST="$nsis_dir/install.nsh" -DFILE_LIST="$nsis_dir/files.nsh" \
-  -DEARLIER_LIST="$nsis_dir/earlier.nsh" -DFOLDER_LIST="$nsis_dir/folders.nsh" \
-  -DUPGRADE_CODE="$dosalix_upgrade_code" -DWINDOWS_BUILD="$dosalix_windows_build" \
-  -DENTFERNER="$nsis_dir/uninstall.exe" \
-  "${nsis_signatur[@]}" "$root/windows/dosalix.nsi"
-[ ${#signiere[@]} = 0 ] || "${signiere[@]}" "$setup"
-
-# The Windows Installer package for software distribution, with the same
-# program folder; its names and version come from the build's namen.wxi. wixl
-# reads every file relative to the current folder.
+# The Windows Installer package, the installation itself (windows/dosalix.wxs),
+# with the program folder's files; its names and version come from the build's
+# namen.wxi. wixl reads every file relative to the current folder.
 msi=$dir/dosalix-$version.msi
 (cd "$dir" && find Dosalix -type f | sort |
   wixl-heat -p Dosalix/ --component-group Programmdateien --var var.Quelle \
-    --directory-ref INSTALLDIR --win64 >"$nsis_dir/files.wxs")
-cp "$root/windows/dosalix.ico" "$nsis_dir/"
-(cd "$dir" && wixl -a x64 -I "$dir" -D Quelle=Dosalix -D Win64=yes -D Icon=nsis/dosalix.ico \
-  -D Pruefung=nsis/msi-pruefung.dll -o "$msi" "$root/windows/dosalix.wxs" "$nsis_dir/files.wxs")
+    --directory-ref INSTALLDIR --win64 >"$paket_dir/files.wxs")
+cp "$root/windows/dosalix.ico" "$paket_dir/"
+(cd "$dir" && wixl -a x64 -I "$dir" -D Quelle=Dosalix -D Win64=yes -D Icon=paket/dosalix.ico \
+  -D Pruefung=paket/msi-pruefung.dll -o "$msi" "$root/windows/dosalix.wxs" "$paket_dir/files.wxs")
 [ ${#signiere[@]} = 0 ] || "${signiere[@]}" "$msi"
+
+# setup.exe, the package's German face, carrying the package as signed
+# (windows/dosalix.nsi). makensis reads its arguments in the locale's
+# encoding: the maker's name needs UTF-8.
+setup=$dir/dosalix-$version-setup.exe
+LC_ALL=C.UTF-8 makensis -V2 -INPUTCHARSET UTF8 -DPRODUCT="$dosalix_produkt" -DVERSION="$version" \
+  -DPUBLISHER="$dosalix_hersteller" -DLAUFMARKE="$dosalix_laufmarke" \
+  -DUPGRADE_CODE="$dosalix_upgrade_code" -DMSI_VERSION="$dosalix_msi_version" \
+  -DWINDOWS_BUILD="$dosalix_windows_build" -DMSI="$msi" -DGROESSE_KB="$(du -sk "$deploy" | cut -f1)" \
+  -DOUTFILE="$setup" \
+  "$root/windows/dosalix.nsi"
+[ ${#signiere[@]} = 0 ] || "${signiere[@]}" "$setup"
 echo "windows: gepackt in $(($(date +%s) - start)) s"
 ls -l "$setup" "$msi" "$zip_file" "$quellarchiv"

@@ -1,7 +1,8 @@
 // A custom action of the Windows Installer package (windows/dosalix.wxs):
-// whether Dosalix runs. Setup asks the same (windows/dosalix.nsi): a running
-// Dosalix holds a mutex in the global namespace (ui/platform/laufmarke.h),
-// whose name the package passes in the property DOSALIX_LAUFMARKE. The action
+// whether Dosalix runs. (setup.exe asks the same to say why the package
+// refused, windows/dosalix.nsi.) A running Dosalix holds a mutex in the
+// global namespace (ui/platform/laufmarke.h), whose name the package passes
+// in the property DOSALIX_LAUFMARKE. The action
 // sets DOSALIX_LAEUFT to "1" when the mutex is there, and the package's launch
 // condition refuses to go on then, before anything is changed.
 #include <windows.h>

@@ -1,114 +1,143 @@
 #!/usr/bin/env bash
-# The Windows installer and the Windows Installer package under Wine, as on a
-# workshop PC, in a fresh Wine prefix (scripts/lib/wine.sh):
-#   - setup.exe /S installs (program folder, Start-menu entry, uninstaller's
-#     registry entry); Dosalix starts from the Start menu and its main window
-#     appears with its title and designed client size (4695 x 8685 twips,
-#     313 x 579 pixels after start-up);
-#   - while it runs, a silent update and a silent uninstall (uninstall.exe /S
-#     as registered, with a quoted "_?=<folder>" and with a bare one) end
-#     with exit code 32 and leave every file, the Start-menu entry and the
-#     registry as they were;
-#   - once it has ended, the update replaces every file and the uninstall
-#     removes everything;
-#   - an install into a new nested folder (/D=) is removed with the folders
-#     setup created, never with a folder that was there before or holds other
-#     files;
-#   - setup.exe and the .msi refuse Windows 7 and 8.1 (Wine told to be
-#     them) with their exit codes and install nothing; Windows 10 is Wine's own
-#     default, under which everything else runs;
-#   - a quoted folder ("/D=<folder>" or /D="<folder>") is honoured;
-#   - the .msi beside setup.exe installs and is removed with msiexec /qn; over
-#     a running Dosalix it refuses to remove or update, and setup.exe refuses
-#     to install over it; a package of a newer version replaces it (one entry
-#     in "Apps & Features"); over setup's installation the .msi refuses;
-#   - with DOSALIX_SIGNATUR (the build was signed, scripts/signiere.sh) every
-#     signature verifies: dosalix.exe, setup.exe, the .msi and the installed
-#     uninstaller.
-# Every wait is bounded. Run by scripts/windows-test.sh under
-# scripts/mit-xvfb.sh (the program's window needs an X display).
-#
-#   installer.sh SETUP.EXE PREFIX      (the .msi is found beside SETUP.EXE)
+# The installation of Dosalix on Windows, under Wine in a fresh prefix as on a
+# workshop PC (scripts/lib/wine.sh): one engine, the Windows Installer package,
+# through its two faces, msiexec and setup.exe, which carries it. Tried:
+# Windows 7 and 8.1 refused (setup.exe 1150, msiexec 1603); setup.exe's pages
+# with their German texts and pictures, into a folder with a blank, and
+# "Dosalix starten"; over a running Dosalix setup.exe, msiexec /x and the next
+# version refused (1603), nothing changed, said in German with pages; the
+# major upgrade in place; /D= bare and quoted both ways; setup.exe /S and
+# msiexec /i, alone and after each other, leave one entry, Windows
+# Installer's, which its registered uninstall command removes whole; no marker program started from a folder
+# named by _?=, /D=, INSTALLDIR= or as the current folder; with DOSALIX_SIGNATUR
+# every signature. Each wait is for a condition, bounded. Run by
+# scripts/windows-test.sh under scripts/mit-xvfb.sh (pages and program need a
+# display):   installer.sh SETUP.EXE PREFIX   (the .msi lies beside SETUP.EXE)
 source "$(dirname "$0")/../../scripts/lib/fehler.sh"
 source "$(dirname "$0")/../../scripts/lib/wine.sh"
-setup=$1
-wurzel=$(cd "$(dirname "$0")/../.." && pwd)
+hier=$(cd "$(dirname "$0")" && pwd)
+setup=$(realpath "$1")
+bau=$(dirname "$setup")
 msi=${setup%-setup.exe}.msi
-# The build's names (scripts/windows.sh puts setup.exe into the build folder).
-. "$(dirname "$setup")/namen.sh"
-titel=$dosalix_titel
-groesse=313x579
-# Exit code of setup and uninstaller when Dosalix runs (nothing changed).
-in_benutzung=32
-# Setup's exit codes on a Windows too old and over the package's installation,
-# and Windows Installer's when a launch condition refuses.
+. "$bau/namen.sh"
+seiten="$dosalix_produkt $dosalix_version installieren"
 zu_alt=1150
-paket_installiert=1638
-msi_abgelehnt=1603
+abgelehnt=1603
 
 fehler() { echo "FEHLER: $*" >&2; exit 1; }
 schritt() { echo "installer: $* ($((SECONDS - start)) s)"; }
-# Polls a condition ten times a second for at most $1 seconds.
+# Polls a condition (a command) until it holds, for at most $1 seconds.
 warte() {
-  local sekunden=$1
+  local ende=$((SECONDS + $1))
   shift
-  for _ in $(seq $((sekunden * 10))); do
-    "$@" && return 0
+  until "$@"; do
+    [ $SECONDS -lt $ende ] || return 1
     sleep 0.1
   done
-  return 1
 }
 trap wine_beenden EXIT
-
 start=$SECONDS
 # Printing is not tested here: Dosalix finds no printer.
 wine_einrichten "$2" --neu --ohne-drucker
 schritt "new prefix"
 
 c=$WINEPREFIX/drive_c
-programm="$c/Program Files/Dosalix"
-verknuepfung="$c/ProgramData/Microsoft/Windows/Start Menu/Programs/Dosalix.lnk"
-schluessel='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Dosalix'
-
-# Runs a Windows command line as it stands, unquoted by Wine (the
-# uninstaller's "_?=" must come last and bare), and returns its exit code.
-# Its Windows exit code, whole, is left in C:\ergebnis.txt (a Unix exit
-# status keeps only the lowest 8 bits: 1150 would be 126).
-befehlszeile() {
-  rm -f "$c/ergebnis.txt"
-  printf '@%s\r\n@>%s echo %%errorlevel%%\r\n@exit /b %%errorlevel%%\r\n' "$1" 'C:\ergebnis.txt' >"$c/befehl.bat"
-  timeout 300 wine cmd /c 'C:\befehl.bat'
-}
-# The whole Windows exit code of a command line.
-windows_code() {
-  befehlszeile "$1" >/dev/null 2>&1 || true
-  [ -f "$c/ergebnis.txt" ] || fehler "kein Ergebnis von: $1"
-  tr -d '\r\n ' <"$c/ergebnis.txt"
-}
+standard="$c/Program Files/Dosalix"
+werkstatt_w='C:\Werkstatt\Dosalix Neu'
+werkstatt="$c/Werkstatt/Dosalix Neu"
+marke_w='C:\users\Public\Marke'
 setup_w=$(winepath -w "$setup")
 msi_w=$(winepath -w "$msi")
-# The entries "Apps & Features" shows for Dosalix: setup's and the package's.
+msiexec='C:\windows\system32\msiexec.exe'
+eigener_schluessel="HKLM\\Software\\$dosalix_hersteller\\$dosalix_produkt"
+
+# Reads and clicks setup's pages (fernbedienung.c); under another name it is
+# a marker program.
+x86_64-w64-mingw32-gcc-posix -municode -O1 -s "$hier/fernbedienung.c" -o "$WINEPREFIX/fernbedienung.exe" -lgdi32
+fern() { timeout 60 wine "$WINEPREFIX/fernbedienung.exe" "$@" 2>/dev/null | tr -d '\r'; }
+seite() { fern liste "$seiten"; }
+zeigt() { grep -qF -- "$1" <<<"$(seite)"; }
+zeigt_nicht() { ! zeigt "$1"; }
+klicke() { warte 60 fern klick "$seiten" "$1" || fehler "kein Knopf „$1“: $(seite | tr '\n' '|')"; }
+# A page's picture and its file agree in size and mean colour.
+bild_stimmt() {
+  grep '^Bild ' <<<"$(seite)" | awk -v soll="$(fern mittel "$(winepath -w "$hier/../../windows/$1")")" '
+    BEGIN { split(soll, s, " ") }
+    $2 == s[2] { d = 0; for (i = 3; i <= 5; i++) d += ($i - s[i]) ^ 2; if (d <= 12) gut = 1 }
+    END { exit !gut }' || fehler "die Seite zeigt nicht $1: $(seite | grep Bild)"
+}
+
+# Runs a Windows command line as it stands, in the folder $2 (default C:\),
+# and leaves its whole exit code in C:\ergebnis.txt (a Unix exit status keeps
+# only the lowest 8 bits: 1150 would be 126).
+befehlszeile() {
+  rm -f "$c/ergebnis.txt"
+  printf '@cd /d "%s"\r\n@%s\r\n@>C:\\ergebnis.txt echo %%errorlevel%%\r\n' "${2:-C:\\}" "$1" >"$c/befehl.bat"
+  timeout 300 wine cmd /c 'C:\befehl.bat' >/dev/null 2>&1 || true
+}
+ergebnis() { if [ -f "$c/ergebnis.txt" ]; then tr -d '\r\n ' <"$c/ergebnis.txt"; else echo keins; fi; }
+erwarte() {
+  local soll=$1
+  shift
+  befehlszeile "$@"
+  [ "$(ergebnis)" = "$soll" ] || fehler "$1 endet mit $(ergebnis), erwartet $soll"
+}
+# setup.exe with pages in the background, clicked through to "Installieren";
+# setup_endet waits for its exit code.
+setup_mit_seiten() {
+  befehlszeile "\"$setup_w\" $*" &
+  setup_pid=$!
+  klicke "Weiter >"
+  klicke "Installieren"
+}
+setup_endet() {
+  warte 120 test ! -d "/proc/$setup_pid" || fehler "setup.exe endet nicht"
+  wait "$setup_pid" || true
+  [ "$(ergebnis)" = "$1" ] || fehler "setup.exe mit Seiten endet mit $(ergebnis), erwartet $1"
+}
+# Setup says $1 in a message box: answered with $2, then setup is closed.
+meldet() {
+  warte 120 zeigt "$1" || fehler "setup.exe meldet nicht „$1“: $(seite)"
+  klicke "$2"
+  warte 60 zeigt_nicht "$1" || fehler "die Meldung „$1“ bleibt"
+  klicke "Abbrechen"
+  setup_endet $abgelehnt
+}
+
+regwert() { timeout 60 wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 \+REG_[A-Z_]\+ \+//p"; }
+# (The maker's name is not ASCII: Wine reads the command line as UTF-8.)
+schluessel_da() { LC_CTYPE=C.UTF-8 timeout 60 wine reg query "$1" >/dev/null 2>&1; }
+# The uninstall keys of the entries "Apps & Features" shows for Dosalix.
 eintraege() {
-  local liste
-  liste=$(timeout 60 wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null | tr -d '\r')
-  grep -c '^ *DisplayName \+REG_SZ \+Dosalix$' <<<"$liste" || true
+  timeout 60 wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
+    tr -d '\r' | awk '/^HKEY/ { k = $0 } /^ *DisplayName +REG_SZ +Dosalix$/ { print k }'
 }
-# Windows puts a per-machine package's entry into the Start menu of all users;
-# Wine's Windows Installer into the installing user's.
-msi_verknuepfung() { find "$c/ProgramData" "$c/users" -path '*Start Menu/Programs/Dosalix.lnk' 2>/dev/null | sed -n 1p; }
+# Windows puts a per-machine package's Start-menu entry into the Start menu of
+# all users; Wine's Windows Installer into the installing user's.
+verknuepfung() { find "$c/ProgramData" "$c/users" -path '*Start Menu/Programs/Dosalix.lnk' 2>/dev/null | sed -n 1p; }
+# One entry, Windows Installer's, for Dosalix in folder $1, nothing of setup's.
+ein_eintrag() {
+  eintrag=$(eintraege)
+  [ -n "$eintrag" ] && [ "$(wc -l <<<"$eintrag")" = 1 ] || fehler "$2: Einträge für Dosalix: $(echo $eintrag)"
+  [ "$(regwert "$eintrag" WindowsInstaller)" = 0x1 ] || fehler "$2: der Eintrag ist nicht der von Windows Installer"
+  grep -qi '^MsiExec.exe /X{' <<<"$(regwert "$eintrag" UninstallString)" || fehler "$2: UninstallString falsch"
+  [ "$(regwert "$eintrag" InstallLocation)" = "$(winepath -w "$1")\\" ] || fehler "$2: InstallLocation falsch"
+  [ -f "$1/dosalix.exe" ] && [ -f "$1/platforms/qwindows.dll" ] || fehler "$2: kein Dosalix in $1"
+  [ -z "$(find "$1" -iname '*uninst*' -o -iname 'entfernen*')" ] || fehler "$2: ein Deinstallationsprogramm in $1"
+  [ -n "$(verknuepfung)" ] || fehler "$2: kein Startmenü-Eintrag"
+  schluessel_da "$eigener_schluessel" || fehler "$2: kein Schlüssel $eigener_schluessel"
+}
+# Removes Dosalix silently with the uninstall command registered in $eintrag.
+entferne() {
+  erwarte 0 "$(regwert "$eintrag" UninstallString) /qn"
+  nichts_installiert || fehler "nach $1 und der Deinstallation ist noch etwas da"
+  [ "$(ls -A "$c/Werkstatt")" = notiz.txt ] || fehler "die Deinstallation hat C:\\Werkstatt verändert"
+}
 nichts_installiert() {
-  [ ! -e "$programm" ] && [ ! -e "$verknuepfung" ] && [ -z "$(msi_verknuepfung)" ] && [ "$(eintraege)" = 0 ]
+  [ ! -e "$standard" ] && [ ! -e "$werkstatt" ] && [ -z "$(verknuepfung)$(eintraege)" ] &&
+    ! schluessel_da "$eigener_schluessel"
 }
-# Exit code of a command, without ending this script.
-ergebnis() { "$@" >/dev/null 2>&1 && echo 0 || echo $?; }
-regwert() {
-  timeout 60 wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 \+REG_[A-Z_]\+ \+//p"
-}
-schluessel_weg() { ! timeout 60 wine reg query "$1" >/dev/null 2>&1; }
-# Every file and folder below the program folder with inode, change time and
-# size: any write, replacement, move or removal changes it.
-abbild() { (cd "$programm" && find . -printf '%i %C@ %s %p\n' | sort -k4); }
-dateien() { (cd "$programm" && find . -type f -printf '%p %i\n' | LC_ALL=C sort); }
+
 # Whether a Windows process of this prefix runs whose command line matches
 # the extended regular expression $1.
 laeuft() {
@@ -119,39 +148,68 @@ laeuft() {
   done
   return 1
 }
-# The uninstaller that is started the usual way hands over to a copy of
-# itself in the temporary folder ("~nsu*.tmp\Un*.exe") and ends at once. The
-# copy is done when no such process is left.
-kopie_fertig() { ! laeuft '\\~nsu[^\\]*\.tmp\\Un[^\\]*\.exe'; }
-# Dosalix has ended once its process has, a moment after its window went: till
-# then it holds its mark and its files.
 beendet() { ! laeuft '^[A-Za-z]:\\.*\\dosalix\.exe'; }
+fenster() { xdotool search --onlyvisible --name "^$dosalix_titel\$" 2>/dev/null | sed -n 1p || true; }
+fenster_da() { test -n "$(fenster)"; }
+masse() { xwininfo -id "$(fenster)" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
+masse_stimmt() { test "$(masse)" = 313x579; }
+# Dosalix's main window appears, at its designed client size once started up.
+hauptfenster() {
+  warte 60 fenster_da || fehler "kein Hauptfenster \"$dosalix_titel\" nach $1"
+  warte 20 masse_stimmt || fehler "Hauptfenster ist $(masse) Pixel groß, erwartet 313x579"
+}
+beende_dosalix() {
+  timeout 30 wine taskkill /im dosalix.exe >/dev/null 2>&1 || true
+  warte 30 beendet || fehler "Dosalix endet nicht"
+}
 
-# Older Windows: refused before anything is changed.
+# A package of the next version: the build's, with the number raised and that
+# version's product code (CMakeLists.txt). wixl looks for an include in the
+# current folder first: a folder of its own with the build's files linked in.
+neu=$WINEPREFIX/neuere-version
+mkdir -p "$neu"
+ln -sfn "$bau/Dosalix" "$neu/Dosalix"
+ln -sfn "$bau/paket" "$neu/paket"
+neue_version=$(awk -F. '{ print $1 "." $2 + 1 "." $3 }' <<<"$dosalix_msi_version")
+printf 'string(UUID u NAMESPACE %s NAME %s TYPE SHA1 UPPER)\nmessage("${u}")\n' \
+  "$dosalix_upgrade_code" "$neue_version" >"$neu/code.cmake"
+sed -e "s/\(Version = \"\)[^\"]*/\1$neue_version/" -e "s/\(ProduktCode = \"\)[^\"]*/\1$(cmake -P "$neu/code.cmake" 2>&1)/" \
+  "$bau/namen.wxi" >"$neu/namen.wxi"
+(cd "$neu" && wixl -a x64 -I "$neu" -D Quelle=Dosalix -D Win64=yes -D Icon=paket/dosalix.ico \
+  -D Pruefung=paket/msi-pruefung.dll -o "$neu/neuer.msi" "$hier/../../windows/dosalix.wxs" paket/files.wxs)
+[ "$(msiinfo export "$neu/neuer.msi" Property | tr -d '\r' | awk -F'\t' '$1 == "ProductVersion" { print $2 }')" = \
+  "$neue_version" ] || fehler "das Paket der nächsten Version hat nicht deren Version"
+neuer_w=$(winepath -w "$neu/neuer.msi")
+# A folder that was there before, with a file of its own.
+mkdir -p "$c/Werkstatt"
+echo Notiz >"$c/Werkstatt/notiz.txt"
+
 for windows in win7 win81; do
   timeout 60 wine winecfg -v $windows >/dev/null 2>&1
-  code=$(windows_code "\"$setup_w\" /S")
-  [ "$code" = $zu_alt ] || fehler "setup.exe /S unter $windows endet mit $code, erwartet $zu_alt"
-  nichts_installiert || fehler "setup.exe /S hat unter $windows installiert"
-  code=$(windows_code "msiexec /i \"$msi_w\" /qn")
-  [ "$code" = $msi_abgelehnt ] || fehler "msiexec /i /qn unter $windows endet mit $code, erwartet $msi_abgelehnt"
-  nichts_installiert || fehler "msiexec /i /qn hat unter $windows installiert"
+  erwarte $zu_alt "\"$setup_w\" /S"
+  erwarte $abgelehnt "$msiexec /i \"$msi_w\" /qn"
+  nichts_installiert || fehler "unter $windows installiert"
 done
 timeout 60 wine winecfg -v win10 >/dev/null 2>&1
-schritt "Windows 7 and 8.1 refused: setup.exe $zu_alt, msiexec $msi_abgelehnt, nothing installed"
+schritt "Windows 7 and 8.1 refused: setup.exe $zu_alt, msiexec $abgelehnt, nothing installed"
 
-timeout 120 wine "$setup" /S || fehler "setup.exe /S ist gescheitert"
-[ -f "$programm/dosalix.exe" ] || fehler "kein dosalix.exe in Program Files"
-[ -f "$programm/platforms/qwindows.dll" ] || fehler "kein Plattform-Plugin"
-[ -f "$verknuepfung" ] || fehler "kein Eintrag im Startmenü"
-grep -qi 'uninstall.exe' <<<"$(regwert "$schluessel" UninstallString)" ||
-  fehler "kein Deinstallationseintrag in der Registry"
-version=$(regwert "$schluessel" DisplayVersion)
-# The registered silent uninstall: waits, and hands back the exit code.
-leise=$(regwert "$schluessel" QuietUninstallString)
-[ "$leise" = '"C:\Program Files\Dosalix\uninstall.exe" /S' ] ||
-  fehler "QuietUninstallString ist $leise"
-schritt "installed silently"
+befehlszeile "\"$setup_w\" \"/D=$werkstatt_w\"" &
+setup_pid=$!
+warte 60 zeigt "Willkommen" || fehler "keine Willkommensseite"
+zeigt "Dosalix $dosalix_version" || fehler "die Willkommensseite nennt nicht Dosalix $dosalix_version: $(seite)"
+bild_stimmt willkommen.bmp
+klicke "Weiter >"
+warte 60 zeigt "Zielverzeichnis auswählen" || fehler "keine Seite für den Ordner: $(seite)"
+zeigt "Edit 1019 $werkstatt_w" || fehler "die Ordnerseite zeigt nicht $werkstatt_w: $(seite | grep Edit)"
+bild_stimmt kopf.bmp
+klicke "Installieren"
+warte 120 zeigt "Dosalix starten" || fehler "keine letzte Seite mit „Dosalix starten“: $(seite)"
+bild_stimmt willkommen.bmp
+klicke "Fertigstellen"
+setup_endet 0
+hauptfenster "„Dosalix starten“"
+ein_eintrag "$werkstatt" "setup.exe mit Seiten"
+schritt "setup.exe with pages: German pages with their pictures, installed into $werkstatt_w, Dosalix started"
 
 if [ -n "${DOSALIX_SIGNATUR:-}" ]; then
   # Trusted: the system's certificate authorities and the certificates in the
@@ -159,194 +217,78 @@ if [ -n "${DOSALIX_SIGNATUR:-}" ]; then
   vertraut=$WINEPREFIX/vertraut.pem
   { cat /etc/ssl/certs/ca-certificates.crt
     openssl pkcs12 -in "$DOSALIX_SIGNATUR" -nokeys -passin env:DOSALIX_SIGNATUR_KENNWORT; } >"$vertraut"
-  for datei in "$programm/dosalix.exe" "$programm/uninstall.exe" "$programm/entfernen.exe" "$setup" "$msi"; do
+  # Windows Installer keeps the package it installed: the one setup.exe carries.
+  [ -n "$(find "$c/windows/Installer" -maxdepth 1 -iname '*.msi' -exec cmp -s "$msi" {} \; -print -quit)" ] ||
+    fehler "setup.exe hat nicht das Paket $msi installiert"
+  for datei in "$werkstatt/dosalix.exe" "$bau/paket/msi-pruefung.dll" "$msi" "$setup"; do
     pruefung=$(osslsigncode verify -CAfile "$vertraut" -in "$datei" 2>&1) ||
       fehler "die Signatur von $datei ist nicht gültig: $(tail -n 3 <<<"$pruefung" | tr '\n' ' ')"
   done
-  schritt "signatures verified: dosalix.exe, uninstall.exe, entfernen.exe, setup.exe, the .msi"
+  schritt "signatures verified: dosalix.exe, msi-pruefung.dll, the .msi (the one setup.exe carries), setup.exe"
 fi
 
-timeout 60 wine start /unix "$verknuepfung" || fehler "Start über das Startmenü"
-fenster() { xdotool search --onlyvisible --name "^$titel\$" 2>/dev/null | sed -n 1p || true; }
-# The conditions are functions: warte evaluates them anew on every poll.
-fenster_da() { test -n "$(fenster)"; }
-warte 60 fenster_da || fehler "kein Hauptfenster \"$titel\" nach 60 s"
-id=$(fenster)
-# The window first appears at its size as created and takes its start-up
-# width a moment later.
-masse() { xwininfo -id "$id" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
-masse_stimmt() { test "$(masse)" = "$groesse"; }
-warte 20 masse_stimmt ||
-  fehler "Hauptfenster ist $(masse) Pixel groß, erwartet $groesse"
-schritt "main window \"$titel\" $groesse"
-
-# While Dosalix runs. A changed registry value shows whether setup wrote the
-# registry: it must stay as it is.
-ausgabe=$(timeout 60 wine reg add "$schluessel" /v DisplayVersion /d vorher /f 2>&1) ||
-  fehler "wine reg add endet mit $?: $ausgabe"
-vorher=$(abbild)
-vorher_dateien=$(dateien)
-unveraendert() {
-  [ "$(abbild)" = "$vorher" ] || fehler "$1 hat Dateien im Programmordner verändert"
-  [ -f "$verknuepfung" ] || fehler "$1 hat den Startmenü-Eintrag entfernt"
-  [ "$(regwert "$schluessel" DisplayVersion)" = vorher ] || fehler "$1 hat die Registry verändert"
-}
-code=$(ergebnis timeout 120 wine "$setup" /S)
-[ "$code" = $in_benutzung ] || fehler "Update bei laufendem Dosalix endet mit $code, erwartet $in_benutzung"
-unveraendert "das Update"
-code=$(ergebnis befehlszeile "$leise")
-[ "$code" = $in_benutzung ] ||
-  fehler "Deinstallation (QuietUninstallString) bei laufendem Dosalix endet mit $code, erwartet $in_benutzung"
-unveraendert "die Deinstallation (QuietUninstallString)"
-for ordner in '"_?=C:\Program Files\Dosalix"' '_?=C:\Program Files\Dosalix'; do
-  code=$(windows_code "\"C:\\Program Files\\Dosalix\\uninstall.exe\" /S $ordner")
-  [ "$code" = $in_benutzung ] ||
-    fehler "uninstall.exe /S $ordner bei laufendem Dosalix endet mit $code, erwartet $in_benutzung"
-  unveraendert "uninstall.exe /S $ordner"
+# While Dosalix runs nothing changes: every file and folder with inode, change
+# time and size, the entries, the Start-menu entry.
+zustand() { (cd "$werkstatt" && find . -printf '%i %C@ %s %p\n' | sort -k4); eintraege; verknuepfung; }
+vorher=$(zustand)
+for befehl in "\"$setup_w\" /S" "$msiexec /x \"$msi_w\" /qn" "$msiexec /i \"$neuer_w\" /qn"; do
+  erwarte $abgelehnt "$befehl"
+  [ "$(zustand)" = "$vorher" ] || fehler "$befehl hat bei laufendem Dosalix etwas verändert"
 done
-# The uninstaller itself, started bare, hands over to a copy of itself in the
-# temporary folder and ends at once; the copy finds Dosalix running.
-timeout 60 wine "$programm/entfernen.exe" /S || fehler "entfernen.exe /S startet nicht"
-warte 60 kopie_fertig || fehler "die Deinstallation endet nicht"
-unveraendert "entfernen.exe /S"
+setup_mit_seiten
+meldet "Dosalix läuft noch." "Abbrechen"
+[ "$(zustand)" = "$vorher" ] || fehler "setup.exe mit Seiten hat bei laufendem Dosalix etwas verändert"
 fenster_da || fehler "Dosalix läuft nach den Versuchen nicht mehr"
-schritt "running Dosalix: update and uninstall end with $in_benutzung, nothing changed"
+schritt "running Dosalix: setup.exe, msiexec /x and the next version end with $abgelehnt, nothing changed; with pages: „Dosalix läuft noch.“"
 
-timeout 30 wine taskkill /im dosalix.exe >/dev/null 2>&1 || true
-warte 30 beendet || fehler "das Programm endet nicht"
-schritt "program ended"
+beende_dosalix
+erwarte 0 "$msiexec /i \"$neuer_w\" /qn"
+ein_eintrag "$werkstatt" "das Paket der nächsten Version"
+[ "$(regwert "$eintrag" DisplayVersion)" = "$neue_version" ] || fehler "der Eintrag ist nicht der der nächsten Version"
+# (Not tried: this version's setup.exe over the next one. Wine's Windows
+# Installer does not always find the next version's upgrade code after the
+# upgrade, and then installs this one beside it.)
+entferne "der nächsten Version"
+schritt "the next version replaced it in its folder (one entry); removed"
 
-timeout 120 wine "$setup" /S || fehler "das Update ist gescheitert"
-nachher=$(dateien)
-[ "$(cut -d' ' -f1 <<<"$vorher_dateien")" = "$(cut -d' ' -f1 <<<"$nachher")" ] ||
-  fehler "nach dem Update andere Dateien als vorher: $(diff <(cut -d' ' -f1 <<<"$vorher_dateien") <(cut -d' ' -f1 <<<"$nachher") | tr '\n' ' ')"
-# Every file is a new one: none keeps its inode.
-alte=$(LC_ALL=C join <(echo "$vorher_dateien") <(echo "$nachher") | awk '$2 == $3 { print $1 }')
-[ -z "$alte" ] || fehler "das Update hat nicht ersetzt: $(echo $alte)"
-[ "$(regwert "$schluessel" DisplayVersion)" = "$version" ] || fehler "das Update hat die Registry nicht geschrieben"
-schritt "updated silently: every file replaced"
-
-code=$(ergebnis befehlszeile "$leise")
-[ "$code" = 0 ] || fehler "Deinstallation (QuietUninstallString) endet mit $code"
-# uninstall.exe itself goes a moment later, from a copy in the temporary folder.
-warte 60 test ! -e "$programm" || fehler "Programmordner nach der Deinstallation noch da: $(ls -A "$programm")"
-[ ! -e "$verknuepfung" ] || fehler "Startmenü-Eintrag nach der Deinstallation noch da"
-schluessel_weg "$schluessel" || fehler "Deinstallationseintrag nach der Deinstallation noch da"
-schritt "uninstalled silently (QuietUninstallString, exit code 0)"
-
-# Nested folders: C:\Werkstatt was there before and holds a note; setup
-# creates Programme\Dosalix in it. Then an install into C:\Werkstatt itself.
-mkdir -p "$c/Werkstatt"
-echo Notiz >"$c/Werkstatt/notiz.txt"
-timeout 120 wine "$setup" /S '/D=C:\Werkstatt\Programme\Dosalix' || fehler "setup.exe /S /D= ist gescheitert"
-[ -f "$c/Werkstatt/Programme/Dosalix/dosalix.exe" ] || fehler "kein dosalix.exe im Ordner von /D="
-timeout 60 wine "$c/Werkstatt/Programme/Dosalix/uninstall.exe" /S || fehler "uninstall.exe /S startet nicht"
-warte 60 test ! -e "$c/Werkstatt/Programme" || fehler "die angelegten Ordner sind nach der Deinstallation noch da"
-timeout 120 wine "$setup" /S '/D=C:\Werkstatt' || fehler "setup.exe /S /D= in einen vorhandenen Ordner ist gescheitert"
-[ -f "$c/Werkstatt/dosalix.exe" ] || fehler "kein dosalix.exe im vorhandenen Ordner"
-timeout 60 wine "$c/Werkstatt/uninstall.exe" /S || fehler "uninstall.exe /S startet nicht"
-nur_die_notiz() { [ "$(ls -A "$c/Werkstatt")" = notiz.txt ]; }
-warte 60 nur_die_notiz ||
-  fehler "im vorhandenen Ordner nach der Deinstallation: $(ls -A "$c/Werkstatt" | tr '\n' ' ')"
-warte 60 kopie_fertig || fehler "die Deinstallation endet nicht"
-nur_die_notiz || fehler "die Deinstallation hat den vorhandenen Ordner verändert: $(ls -A "$c/Werkstatt" | tr '\n' ' ')"
-schluessel_weg "$schluessel" || fehler "Deinstallationseintrag nach der Deinstallation noch da"
-schritt "nested /D= folders removed, the folder that was there kept with its file"
-
-# Deployment tools quote a folder with blanks.
-for ziel in '"/D=C:\Werkstatt\Programme\Dosalix Neu"' '/D="C:\Werkstatt\Programme\Dosalix Neu"'; do
-  code=$(windows_code "\"$setup_w\" /S $ziel")
-  [ "$code" = 0 ] || fehler "setup.exe /S $ziel endet mit $code"
-  [ -f "$c/Werkstatt/Programme/Dosalix Neu/dosalix.exe" ] || fehler "setup.exe /S $ziel hat nicht in den Ordner installiert"
-  [ ! -e "$programm" ] || fehler "setup.exe /S $ziel hat nach Program Files installiert"
-  code=$(windows_code '"C:\Werkstatt\Programme\Dosalix Neu\uninstall.exe" /S "_?=C:\Werkstatt\Programme\Dosalix Neu"')
-  [ "$code" = 0 ] || fehler "die Deinstallation aus dem Ordner von $ziel endet mit $code"
-  warte 60 test ! -e "$c/Werkstatt/Programme" || fehler "der Ordner von $ziel ist nach der Deinstallation noch da"
-  warte 60 kopie_fertig || fehler "die Deinstallation endet nicht"
+for ordner in "/D=$werkstatt_w" "\"/D=$werkstatt_w\"" "/D=\"$werkstatt_w\""; do
+  erwarte 0 "\"$setup_w\" /S $ordner"
+  ein_eintrag "$werkstatt" "setup.exe /S $ordner"
+  entferne "setup.exe /S $ordner"
 done
-nur_die_notiz || fehler "im vorhandenen Ordner: $(ls -A "$c/Werkstatt" | tr '\n' ' ')"
-schritt "quoted /D= folders honoured, removed with a quoted _?="
+schritt "setup.exe /S with /D= bare, quoted and with the folder quoted"
 
-# The Windows Installer package, and one of the next version (the same
-# package with its version raised) for the major upgrade.
-produkt=$(msiinfo export "$msi" Property | tr -d '\r' | awk -F'\t' '$1 == "ProductCode" { print $2 }')
-msi_schluessel="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$produkt"
-bau=$(cd "$(dirname "$setup")" && pwd)
-neu=$WINEPREFIX/neuere-version
-mkdir -p "$neu"
-perl -pe 's/(define Version = ")(\d+)\.(\d+)\./$1 . $2 . "." . ($3 + 1) . "."/e' "$bau/namen.wxi" >"$neu/namen.wxi"
-! cmp -s "$bau/namen.wxi" "$neu/namen.wxi" || fehler "keine Version in $bau/namen.wxi"
-# wixl reads files relative to the current folder and looks for an include
-# there first: a folder of its own with the build's files linked in.
-ln -sfn "$bau/Dosalix" "$neu/Dosalix"
-ln -sfn "$bau/nsis" "$neu/nsis"
-(cd "$neu" && wixl -a x64 -I "$neu" -D Quelle=Dosalix -D Win64=yes -D Icon=nsis/dosalix.ico \
-  -D Pruefung=nsis/msi-pruefung.dll -o "$neu/neuer.msi" "$wurzel/windows/dosalix.wxs" nsis/files.wxs)
-[ "$(msiinfo export "$neu/neuer.msi" Property | tr -d '\r' | awk -F'\t' '$1 == "ProductVersion" { print $2 }')" = \
-  "$(sed -n 's/.*define Version = "\(.*\)".*/\1/p' "$neu/namen.wxi")" ] || fehler "das Paket der nächsten Version hat nicht deren Version"
-neuer_w=$(winepath -w "$neu/neuer.msi")
-neues_produkt=$(msiinfo export "$neu/neuer.msi" Property | tr -d '\r' | awk -F'\t' '$1 == "ProductCode" { print $2 }')
-neuer_schluessel="HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$neues_produkt"
+erwarte 0 "\"$setup_w\" /S"
+ein_eintrag "$standard" "setup.exe /S"
+erwarte 0 "$msiexec /i \"$msi_w\" /qn"
+ein_eintrag "$standard" "setup.exe /S, dann msiexec /i"
+timeout 60 wine start /unix "$(verknuepfung)" || fehler "Start über das Startmenü"
+hauptfenster "dem Start über das Startmenü"
+beende_dosalix
+entferne "setup.exe /S und msiexec /i"
+erwarte 0 "$msiexec /i \"$msi_w\" /qn"
+ein_eintrag "$standard" "msiexec /i"
+erwarte 0 "\"$setup_w\" /S"
+ein_eintrag "$standard" "msiexec /i, dann setup.exe /S"
+schritt "setup.exe /S and msiexec /i /qn, alone and after each other: one entry; started from the Start menu"
 
-code=$(windows_code "msiexec /i \"$msi_w\" /qn")
-[ "$code" = 0 ] || fehler "msiexec /i /qn endet mit $code"
-for f in dosalix.exe qt.conf platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
-  [ -f "$programm/$f" ] || fehler "$f fehlt nach msiexec /i"
+# Marker programs named as every program the installation starts or started
+# once, in a folder users can write to; every command runs in it.
+mkdir -p "$c/users/Public/Marke"
+for name in msiexec explorer dosalix setup uninstall entfernen cmd; do
+  cp "$WINEPREFIX/fernbedienung.exe" "$c/users/Public/Marke/$name.exe"
 done
-[ -n "$(msi_verknuepfung)" ] || fehler "kein Startmenü-Eintrag nach msiexec /i"
-[ "$(regwert "$msi_schluessel" DisplayName)" = Dosalix ] || fehler "kein Deinstallationseintrag $produkt nach msiexec /i"
-timeout 60 wine start /unix "$(msi_verknuepfung)" || fehler "Start über den Startmenü-Eintrag des Pakets"
-warte 60 fenster_da || fehler "kein Hauptfenster nach der Installation mit msiexec"
-schritt "installed with msiexec /i /qn, started from its Start-menu entry"
-
-# While it runs, nothing may change: not by removing, not by the next
-# version, not by setup.
-vorher=$(abbild)
-paket_unveraendert() {
-  [ "$(abbild)" = "$vorher" ] || fehler "$1 hat Dateien im Programmordner verändert"
-  [ -n "$(msi_verknuepfung)" ] || fehler "$1 hat den Startmenü-Eintrag entfernt"
-  [ "$(regwert "$msi_schluessel" DisplayName)" = Dosalix ] || fehler "$1 hat den Eintrag des Pakets entfernt"
-  [ "$(eintraege)" = 1 ] || fehler "nach $1 $(eintraege) Einträge für Dosalix"
-}
-code=$(windows_code "msiexec /x \"$msi_w\" /qn")
-[ "$code" = $msi_abgelehnt ] || fehler "msiexec /x bei laufendem Dosalix endet mit $code, erwartet $msi_abgelehnt"
-paket_unveraendert "msiexec /x bei laufendem Dosalix"
-code=$(windows_code "msiexec /i \"$neuer_w\" /qn")
-[ "$code" = $msi_abgelehnt ] || fehler "das Paket der nächsten Version bei laufendem Dosalix endet mit $code, erwartet $msi_abgelehnt"
-paket_unveraendert "das Paket der nächsten Version bei laufendem Dosalix"
-code=$(windows_code "\"$setup_w\" /S")
-[ "$code" = $paket_installiert ] || fehler "setup.exe /S über dem Paket endet mit $code, erwartet $paket_installiert"
-paket_unveraendert "setup.exe /S über dem Paket"
-fenster_da || fehler "Dosalix läuft nach den Versuchen nicht mehr"
-schritt "running Dosalix: msiexec /x and the next version end with $msi_abgelehnt, setup.exe with $paket_installiert, nothing changed"
-
-timeout 30 wine taskkill /im dosalix.exe >/dev/null 2>&1 || true
-warte 30 beendet || fehler "das Programm endet nicht"
-code=$(windows_code "msiexec /i \"$neuer_w\" /qn")
-[ "$code" = 0 ] || fehler "das Paket der nächsten Version endet mit $code"
-schluessel_weg "$msi_schluessel" || fehler "der Eintrag der alten Version ist nach dem Update noch da"
-[ "$(regwert "$neuer_schluessel" DisplayName)" = Dosalix ] || fehler "kein Eintrag der nächsten Version"
-[ "$(eintraege)" = 1 ] || fehler "nach dem Update $(eintraege) Einträge für Dosalix"
-[ -f "$programm/dosalix.exe" ] || fehler "kein dosalix.exe nach dem Update"
-[ -n "$(msi_verknuepfung)" ] || fehler "kein Startmenü-Eintrag nach dem Update"
-schritt "the next version's package replaced the installed one (one entry)"
-
-code=$(windows_code "msiexec /x \"$neuer_w\" /qn")
-[ "$code" = 0 ] || fehler "msiexec /x /qn endet mit $code"
-nichts_installiert || fehler "nach msiexec /x ist noch etwas installiert: $(ls -A "$programm" 2>&1 | tr '\n' ' ') $(msi_verknuepfung), $(eintraege) Einträge"
-schluessel_weg 'HKLM\Software\Velmar' || fehler "Registry-Schlüssel des Pakets nach msiexec /x noch da"
-schritt "removed with msiexec /x /qn"
-
-# Setup first, then the package: refused, setup's installation stays whole.
-code=$(windows_code "\"$setup_w\" /S")
-[ "$code" = 0 ] || fehler "setup.exe /S endet mit $code"
-vorher=$(abbild)
-code=$(windows_code "msiexec /i \"$msi_w\" /qn")
-[ "$code" = $msi_abgelehnt ] || fehler "msiexec /i über setup endet mit $code, erwartet $msi_abgelehnt"
-[ "$(abbild)" = "$vorher" ] || fehler "msiexec /i über setup hat Dateien im Programmordner verändert"
-[ "$(eintraege)" = 1 ] || fehler "nach msiexec /i über setup $(eintraege) Einträge für Dosalix"
-[ -z "$(find "$c/users" -path '*Start Menu/Programs/Dosalix.lnk')" ] || fehler "msiexec /i über setup hat einen Startmenü-Eintrag angelegt"
-code=$(windows_code "$(regwert "$schluessel" QuietUninstallString)")
-[ "$code" = 0 ] || fehler "die Deinstallation endet mit $code"
-warte 60 nichts_installiert || fehler "nach der Deinstallation ist noch etwas installiert"
-schritt "setup.exe then msiexec /i: refused with $msi_abgelehnt, setup's installation whole, then removed"
+erwarte 0 "\"$setup_w\" /S \"_?=$marke_w\"" "$marke_w"
+erwarte 0 "\"$setup_w\" /S /D=$marke_w" "$marke_w"
+erwarte 0 "$msiexec /i \"$msi_w\" INSTALLDIR=\"$marke_w\" /qn" "$marke_w"
+# With pages, "Dosalix starten" starts the installed Dosalix.
+setup_mit_seiten "/D=$marke_w"
+klicke "Fertigstellen"
+setup_endet 0
+hauptfenster "„Dosalix starten“ mit /D=$marke_w"
+laeuft 'Program Files\\Dosalix\\dosalix\.exe' || fehler "„Dosalix starten“ hat nicht das installierte Dosalix gestartet"
+beende_dosalix
+ein_eintrag "$standard" "den Aufrufen mit $marke_w"
+entferne "den Aufrufen mit $marke_w"
+[ ! -e "$c/gestartet.txt" ] || fehler "gestartet: $(iconv -f UTF-16LE -t UTF-8 "$c/gestartet.txt")"
+schritt "no marker program started from a folder named by _?=, /D=, INSTALLDIR= or the current folder"
