@@ -24,7 +24,7 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")
 
 bash tests/windows/lizenzen.sh "$dir/Dosalix" "$dir/dosalix-$version-windows.zip" \
   "$dir/dosalix-$version.msi"
-echo "windows-test: licences of the program folder, the zip and the .msi complete"
+echo "windows-test: Lizenzen des Programmordners, des Zip-Archivs und des .msi vollständig"
 
 # The tests must find no printer (no row may print on paper), and they draw
 # offscreen. The locale tests choose their regional settings themselves
