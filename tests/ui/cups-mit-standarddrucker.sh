@@ -17,7 +17,11 @@ source "$(dirname "$0")/../../scripts/lib/fehler.sh"
 
 if [ -z "${DOSALIX_CUPS_NACHBAR:-}" ]; then
   [ "$(id -u)" -eq 0 ] || exec sudo -- bash "$0" "$@"
-  exec env DOSALIX_CUPS_NACHBAR=1 unshare --mount --propagation private bash "$0" "$@"
+  # Private propagation; inside a chroot, whose root is no mount point, the
+  # mounts keep theirs (see cups-privat.sh).
+  ausbreitung=private
+  unshare --mount --propagation private true 2>/dev/null || ausbreitung=unchanged
+  exec env DOSALIX_CUPS_NACHBAR=1 unshare --mount --propagation "$ausbreitung" bash "$0" "$@"
 fi
 
 export LC_ALL=C

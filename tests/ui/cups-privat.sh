@@ -134,7 +134,12 @@ Grp root
 EOF
 
 # Mounted in the namespace's own mount table: private propagation, so that
-# nothing reaches the machine's.
+# nothing reaches the machine's. Inside a chroot, whose root is no mount
+# point, unshare cannot make the root private; the mounts then keep the
+# propagation they have (private where the machine's root mount is), and
+# tst_cups_maschine_unveraendert fails should one reach the machine.
+ausbreitung=private
+unshare --mount --propagation private true 2>/dev/null || ausbreitung=unchanged
 befehl='set -e'
 for teil in "${!ueber[@]}"; do
   befehl+="; mount --bind '$ordner/$teil' '${ueber[$teil]}'"
@@ -142,7 +147,7 @@ done
 befehl+="; exec cupsd -f"
 # Standard output and error to the log: CTest waits for the pipes of its
 # test to close.
-setsid unshare --mount --propagation private bash -c "$befehl" \
+setsid unshare --mount --propagation "$ausbreitung" bash -c "$befehl" \
   </dev/null >"$ordner/cupsd.ausgabe" 2>&1 &
 echo $! >"$ordner/cupsd.pid"
 
