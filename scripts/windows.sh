@@ -8,6 +8,8 @@
 #   <folder>/dosalix-<version>-setup.exe       its German face (silent with /S)
 #   <folder>/dosalix-<version>-quelle.tar.xz   the source of what the packages ship
 #                                              changed: Qt as built, the face
+#   <folder>/qt-teile.json                     the third-party parts of Qt's
+#                                              DLLs, for the SBOMs
 # Usage: scripts/windows.sh [folder, default build-windows] [cmake options...]
 #
 # Signed when the maker's certificate is given (scripts/signiere.sh):
@@ -116,7 +118,7 @@ TEXT
 sed -i 's/$/\r/' "$stapel/$quellname/LIESMICH.txt"
 SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}
 tar --sort=name --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 --numeric-owner \
-  -C "$stapel" -cf - "$quellname" | xz -T1 -3 >"$quellarchiv"
+  --mode=u=rwX,go=rX -C "$stapel" -cf - "$quellname" | xz -T1 -3 >"$quellarchiv"
 
 # The licence texts and notices, in Lizenzen\ (lib/lizenzen.sh).
 lizenzen_beilegen "$deploy" "$stapel/$quellname/qt" "$dir/namen.sh" "$(basename "$quellarchiv")" \
