@@ -1,6 +1,6 @@
 """Writes the notices of the third-party parts compiled into the Windows Qt.
 
-    qt-hinweise.py QT-QUELLE AUSGABE.txt
+    qt-hinweise.py QT-QUELLE AUSGABE.txt [TEILE.json]
 
 QT-QUELLE is Qt's unpacked source as scripts/windows-qt.sh builds it. Every
 qt_attribution.json under its src/ is taken, with the licence text its entry
@@ -8,6 +8,10 @@ names, unless the table below leaves its folder out: only parts the Windows
 build certainly does not compile into the DLLs of the program folder are left
 out, each with the configure option or platform that keeps it out. A part Qt
 adds in a later version is taken until someone writes down why not.
+
+TEILE.json, when given, gets the same parts as data for the packages' SBOMs
+(scripts/sbom.py): name, version, licence, use, copyright, homepage and
+folder of each, in the order of AUSGABE.txt.
 """
 
 import json
@@ -51,12 +55,21 @@ def eintraege(quelle):
 
 
 def main(argumente):
-    if len(argumente) != 3:
-        print("Aufruf: qt-hinweise.py QT-QUELLE AUSGABE.txt", file=sys.stderr)
+    if len(argumente) not in (3, 4):
+        print("Aufruf: qt-hinweise.py QT-QUELLE AUSGABE.txt [TEILE.json]", file=sys.stderr)
         return 2
-    quelle, ausgabe = argumente[1:]
+    quelle, ausgabe = argumente[1:3]
     teile = []
+    daten = []
     for ordner, relativ, e in eintraege(quelle):
+        daten.append({"name": e.get("Name", e.get("Id", relativ)), "ordner": relativ,
+                      **{schluessel: " ".join(str(e[feld]).split())
+                         for feld, schluessel in (("Version", "version"), ("Homepage", "homepage"),
+                                                  ("QtUsage", "verwendung"),
+                                                  ("LicenseId", "lizenz_id"),
+                                                  ("License", "lizenz"),
+                                                  ("Copyright", "copyright"))
+                         if e.get(feld)}})
         kopf = [e.get("Name", e.get("Id", relativ))]
         for feld, titel in (("Version", "Version"), ("Homepage", "Homepage"),
                             ("QtUsage", "Used"), ("License", "License"),
@@ -78,6 +91,10 @@ def main(argumente):
         f.write("Third-party parts compiled into Qt's DLLs of this program folder, with\n"
                 "their notices and licences, from Qt's qt_attribution.json files.\n"
                 + trenner + trenner.join(teile) + "\n")
+    if len(argumente) == 4:
+        with open(argumente[3], "w", encoding="utf-8") as f:
+            json.dump(daten, f, indent=1, ensure_ascii=False)
+            f.write("\n")
     return 0
 
 

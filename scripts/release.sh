@@ -8,6 +8,10 @@
 #   dosalix-<version>.msi                   the Windows Installer package
 #   <each package>.cdx.json                 its SBOM (CycloneDX, scripts/sbom.py)
 #   dosalix-<version>-quelle.tar.gz         the source of this commit
+#   dosalix-<version>-quelle.tar.xz         the source of what the Windows
+#                                           packages ship changed (Qt as
+#                                           built, the face), which their
+#                                           Lizenzen\LIESMICH.txt offers
 #   SHA256SUMS                              the checksums of all of them
 # The same commit gives the same bytes (SOURCE_DATE_EPOCH is the commit's time).
 #
@@ -72,12 +76,14 @@ if [ -z "$nur_linux" ]; then
   bash scripts/windows.sh build-windows -DBUILD_TESTING=OFF
   for paket in "dosalix-$version-windows.zip" "dosalix-$version-setup.exe" "dosalix-$version.msi"; do
     cp "build-windows/$paket" "$out/"
-    inhalt=()
-    # setup.exe installs the program folder it was packed from.
-    [[ $paket != *.exe ]] || inhalt=(--inhalt build-windows/Dosalix)
+    # With the third-party parts compiled into Qt's DLLs, as Lizenzen\ names
+    # them; setup.exe installs the program folder it was packed from.
+    mehr=(--qt-teile build-windows/qt-teile.json)
+    [[ $paket != *.exe ]] || mehr+=(--inhalt build-windows/Dosalix)
     python3 scripts/sbom.py windows "$out/$paket" build-windows/namen.sh "$out/$paket.cdx.json" \
-      "${inhalt[@]}"
+      "${mehr[@]}"
   done
+  cp "build-windows/dosalix-$version-quelle.tar.xz" "$out/"
 fi
 
 # The source of this commit; git writes the commit's time for every member

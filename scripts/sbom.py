@@ -1,6 +1,6 @@
 """Writes the software bill of materials of a Dosalix package, CycloneDX 1.5 JSON.
 
-    sbom.py windows PAKET NAMEN.SH AUSGABE.json [--inhalt ORDNER|ZIP|MSI]
+    sbom.py windows PAKET NAMEN.SH AUSGABE.json [--inhalt ORDNER|ZIP|MSI] [--qt-teile JSON]
     sbom.py deb PAKET.deb NAMEN.SH AUSGABE.json
 
 It reads what the package actually ships, not what the build meant to ship:
@@ -10,7 +10,10 @@ It reads what the package actually ships, not what the build meant to ship:
   packed from), and the third-party parts in it: Qt with the security patches
   the Windows Qt is built with (their names are read from
   scripts/windows-qt.sh), the MinGW runtime, the built-in face and Qt's German
-  texts, each with its Debian package's version and licence.
+  texts, each with its Debian package's version and licence; with
+  --qt-teile (the qt-teile.json scripts/windows.sh writes beside the program
+  folder, from the same selection as Lizenzen/Qt/Drittanbieter.txt) also the
+  third-party parts compiled into Qt's DLLs, as parts of Qt.
 - deb: every file of the package with its SHA-256, the parts built into the
   program, and the Debian packages it depends on (its control's Depends, with
   the versions this machine has).
@@ -185,7 +188,30 @@ def datei_komponente(pfad, daten):
     }
 
 
-def teil_komponente(teil, dateien, art):
+def qt_teil(teil):
+    """A third-party part compiled into Qt's DLLs (an entry of qt-teile.json)."""
+    komponente = {
+        "type": "library",
+        "bom-ref": f"qt-teil:{teil['ordner']}:{teil['name']}",
+        "name": teil["name"],
+        "properties": [{"name": "dosalix:qt-quelle", "value": teil["ordner"]}],
+    }
+    if "version" in teil:
+        komponente["version"] = teil["version"]
+    if "verwendung" in teil:
+        komponente["description"] = teil["verwendung"]
+    if "copyright" in teil:
+        komponente["copyright"] = teil["copyright"]
+    if "homepage" in teil:
+        komponente["externalReferences"] = [{"type": "website", "url": teil["homepage"]}]
+    if "lizenz_id" in teil:
+        komponente["licenses"] = lizenz(teil["lizenz_id"])
+    elif "lizenz" in teil:
+        komponente["licenses"] = [{"license": {"name": teil["lizenz"]}}]
+    return komponente
+
+
+def teil_komponente(teil, dateien, art, qt_teile=()):
     version = debian_version(teil["paket"])
     if version is None:
         fehler(f"das Debian-Paket {teil['paket']} ist nicht installiert")
@@ -218,6 +244,8 @@ def teil_komponente(teil, dateien, art):
             "notes": "Debian's original source of qt6-base, with the patches of its "
                      "debian/patches named after a CVE applied",
         }
+        if qt_teile:
+            komponente["components"] = [qt_teil(t) for t in qt_teile]
     return komponente
 
 
@@ -263,7 +291,7 @@ def abhaengigkeiten(deb):
     return komponenten
 
 
-def stueckliste(art, paket, werte, dateien):
+def stueckliste(art, paket, werte, dateien, qt_teile=()):
     anwendung = {
         "type": "application",
         "bom-ref": "dosalix",
@@ -275,7 +303,8 @@ def stueckliste(art, paket, werte, dateien):
         "properties": [{"name": "dosalix:paket", "value": Path(paket).name}],
     }
     komponenten = [datei_komponente(p, d) for p, d in sorted(dateien.items())]
-    teile = [teil_komponente(t, dateien, art) for t in TEILE if art == "windows" or t.get("deb")]
+    teile = [teil_komponente(t, dateien, art, qt_teile) for t in TEILE
+             if art == "windows" or t.get("deb")]
     komponenten += teile
     abhaengig = [t["bom-ref"] for t in teile]
     if art == "deb":
@@ -308,19 +337,25 @@ def stueckliste(art, paket, werte, dateien):
 
 
 def main(argumente):
-    if len(argumente) not in (5, 7) or argumente[1] not in ("windows", "deb") or (
-            len(argumente) == 7 and argumente[5] != "--inhalt"):
+    art = argumente[1] if len(argumente) > 1 else None
+    optionen = dict(zip(argumente[5::2], argumente[6::2]))
+    erlaubt = {"windows": {"--inhalt", "--qt-teile"}, "deb": {"--inhalt"}}
+    if (len(argumente) < 5 or len(argumente) % 2 == 0 or art not in erlaubt
+            or not set(optionen) <= erlaubt[art] or len(optionen) != (len(argumente) - 5) // 2):
         print(__doc__.strip().splitlines()[2].strip(), file=sys.stderr)
         print(__doc__.strip().splitlines()[3].strip(), file=sys.stderr)
         return 2
     art, paket, namen_datei, ausgabe = argumente[1:5]
-    quelle = argumente[6] if len(argumente) == 7 else paket
+    quelle = optionen.get("--inhalt", paket)
+    qt_teile = ()
+    if "--qt-teile" in optionen:
+        qt_teile = json.loads(Path(optionen["--qt-teile"]).read_text(encoding="utf-8"))
     if not os.path.exists(paket):
         fehler(f"{paket} fehlt")
     dateien = inhalt(quelle)
     if PROGRAMM[art] not in dateien:
         fehler(f"{quelle}: kein {PROGRAMM[art]}")
-    bom = stueckliste(art, paket, namen(namen_datei), dateien)
+    bom = stueckliste(art, paket, namen(namen_datei), dateien, qt_teile)
     text = json.dumps(bom, indent=2, ensure_ascii=False) + "\n"
     zwischen = ausgabe + ".neu"
     Path(zwischen).write_text(text, encoding="utf-8")

@@ -8,6 +8,8 @@
 #   <folder>/dosalix-<version>-setup.exe       its German face (silent with /S)
 #   <folder>/dosalix-<version>-quelle.tar.xz   the source of what the packages ship
 #                                              changed: Qt as built, the face
+#   <folder>/qt-teile.json                     the third-party parts of Qt's
+#                                              DLLs, for the SBOMs
 # Usage: scripts/windows.sh [folder, default build-windows] [cmake options...]
 #
 # Signed when the maker's certificate is given (scripts/signiere.sh):
@@ -116,7 +118,7 @@ TEXT
 sed -i 's/$/\r/' "$stapel/$quellname/LIESMICH.txt"
 SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}
 tar --sort=name --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 --numeric-owner \
-  -C "$stapel" -cf - "$quellname" | xz -T1 -3 >"$quellarchiv"
+  --mode=u=rwX,go=rX -C "$stapel" -cf - "$quellname" | xz -T1 -3 >"$quellarchiv"
 
 # The licence texts and notices, in Lizenzen\ (lib/lizenzen.sh).
 lizenzen_beilegen "$deploy" "$stapel/$quellname/qt" "$dir/namen.sh" "$(basename "$quellarchiv")" \
@@ -136,30 +138,61 @@ if [ -n "${DOSALIX_SIGNATUR:-}" ]; then
   "${signiere[@]}" "$deploy/dosalix.exe" "$paket_dir/msi-pruefung.dll"
 fi
 
+# The same commit packs the same bytes: every file and folder the packages
+# take carries the commit's time (the zip's entries, the .msi's cabinet,
+# setup.exe's files record it) and the usual modes whatever the umask; the
+# zip's entries are sorted, without extra fields (owners, exact times), with
+# their DOS times in UTC.
+find "$deploy" "$paket_dir" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+chmod -R u=rwX,go=rX "$deploy" "$paket_dir"
 zip_file=$dir/dosalix-$version-windows.zip
 rm -f "$zip_file"
-(cd "$dir" && zip -qr9 "$zip_file" Dosalix)
+(cd "$dir" && find Dosalix | LC_ALL=C sort | TZ=UTC zip -qX9 -@ "$zip_file")
 
 # The Windows Installer package, the installation itself (windows/dosalix.wxs),
 # with the program folder's files; its names and version come from the build's
-# namen.wxi. wixl reads every file relative to the current folder.
+# namen.wxi. wixl reads every file relative to the current folder. wixl-heat
+# derives the components' codes from their paths but draws its folders' ids
+# at random: they are numbered in the order of the list instead.
 msi=$dir/dosalix-$version.msi
-(cd "$dir" && find Dosalix -type f | sort |
+(cd "$dir" && find Dosalix -type f | LC_ALL=C sort |
   wixl-heat -p Dosalix/ --component-group Programmdateien --var var.Quelle \
-    --directory-ref INSTALLDIR --win64 >"$paket_dir/files.wxs")
+    --directory-ref INSTALLDIR --win64 |
+  python3 -c 'import re, sys
+ids = {}
+print(re.sub(r"\bdir[0-9A-F]{32}\b", lambda t: ids.setdefault(t[0], f"ordner{len(ids) + 1}"),
+             sys.stdin.read()), end="")' >"$paket_dir/files.wxs")
 cp "$root/windows/dosalix.ico" "$paket_dir/"
-(cd "$dir" && wixl -a x64 -I "$dir" -D Quelle=Dosalix -D Win64=yes -D Icon=paket/dosalix.ico \
+touch -d "@$SOURCE_DATE_EPOCH" "$paket_dir/dosalix.ico"
+# The same commit gives the same package. wixl 0.101 writes the clock's time
+# into the summary information (created, last saved): it runs with the clock
+# stopped at the commit's time. It also draws the package code at random,
+# whatever the package says: msibuild writes one derived from the product code
+# (the version) and everything that went in, so that two different packages
+# never share one, and keeps the rest of the summary as wixl wrote it.
+(cd "$dir" && TZ=UTC faketime "@$SOURCE_DATE_EPOCH" \
+  wixl -a x64 -I "$dir" -D Quelle=Dosalix -D Win64=yes -D Icon=paket/dosalix.ico \
   -D Pruefung=paket/msi-pruefung.dll -o "$msi" "$root/windows/dosalix.wxs" "$paket_dir/files.wxs")
+paket_code=$(cd "$dir" && {
+  find Dosalix paket -type f | LC_ALL=C sort | xargs -d '\n' sha256sum
+  sha256sum namen.wxi
+  sha256sum <"$root/windows/dosalix.wxs"
+} | python3 -c 'import sys, uuid
+print(str(uuid.uuid5(uuid.UUID(sys.argv[1]), sys.stdin.read())).upper())' "$dosalix_produkt_code")
+summe() { msiinfo suminfo "$msi" | sed -n "s/^$1: //p"; }
+TZ=UTC faketime "@$SOURCE_DATE_EPOCH" \
+  msibuild "$msi" -s "$(summe Subject)" "$(summe Author)" "$(summe Template)" "{$paket_code}"
 [ ${#signiere[@]} = 0 ] || "${signiere[@]}" "$msi"
 
 # setup.exe, the package's German face, carrying the package as signed
 # (windows/dosalix.nsi). makensis reads its arguments in the locale's
 # encoding: the maker's name needs UTF-8.
 setup=$dir/dosalix-$version-setup.exe
+groesse_kb=$(du -sk --apparent-size "$deploy" | cut -f1)
 LC_ALL=C.UTF-8 makensis -V2 -INPUTCHARSET UTF8 -DPRODUCT="$dosalix_produkt" -DVERSION="$version" \
   -DPUBLISHER="$dosalix_hersteller" -DLAUFMARKE="$dosalix_laufmarke" \
   -DUPGRADE_CODE="$dosalix_upgrade_code" -DMSI_VERSION="$dosalix_msi_version" \
-  -DWINDOWS_BUILD="$dosalix_windows_build" -DMSI="$msi" -DGROESSE_KB="$(du -sk "$deploy" | cut -f1)" \
+  -DWINDOWS_BUILD="$dosalix_windows_build" -DMSI="$msi" -DGROESSE_KB="$groesse_kb" \
   -DOUTFILE="$setup" \
   "$root/windows/dosalix.nsi"
 [ ${#signiere[@]} = 0 ] || "${signiere[@]}" "$setup"

@@ -25,6 +25,9 @@ Unicode true
 ; view; a 32-bit one does not start on a 64-bit-only Wine.
 Target amd64-unicode
 SetCompressor /SOLID lzma
+; The files carried (the package, the pages' pictures) without their times:
+; the same package gives the same setup.exe.
+SetDateSave off
 RequestExecutionLevel admin
 
 ; The value the package writes: the folder it installed Dosalix into.

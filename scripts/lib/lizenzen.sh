@@ -13,7 +13,9 @@
 # NAMEN, its namen.sh) that says what is whose, how Qt
 # and the face were changed, and where their source (QUELLARCHIV) is offered.
 # lizenzen/windows.txt maps every file of the folder to its texts;
-# tests/windows/lizenzen.sh checks the folder against it.
+# tests/windows/lizenzen.sh checks the folder against it. Beside ORDNER,
+# qt-teile.json lists the same third-party parts of Qt as data, for the
+# packages' SBOMs (scripts/sbom.py --qt-teile).
 
 # The Debian package a file of the build machine comes from.
 lizenzen_paket() {
@@ -33,7 +35,8 @@ lizenzen_beilegen() {
   tar -xf "$qt_quelle"/qt6-base_*.orig.tar.* -C "$src" --strip-components=1 \
     --wildcards '*/LICENSES/*' '*/src/*'
   cp "$src"/LICENSES/{LGPL-3.0-only,GPL-3.0-only,Qt-GPL-exception-1.0}.txt "$ziel/Qt/"
-  python3 "$wurzel/lizenzen/qt-hinweise.py" "$src" "$ziel/Qt/Drittanbieter.txt"
+  python3 "$wurzel/lizenzen/qt-hinweise.py" "$src" "$ziel/Qt/Drittanbieter.txt" \
+    "$(dirname "$ordner")/qt-teile.json"
   rm -rf "$src"
   cp /usr/share/common-licenses/LGPL-2.1 "$ziel/LGPL-2.1.txt"
 

@@ -25,6 +25,7 @@ import jsonschema
 SBOM, NAMEN = sys.argv[1:3]
 SCHEMA = Path(__file__).resolve().parent / "schema"
 QT_SKRIPT = Path(SBOM).resolve().parent / "windows-qt.sh"
+QT_HINWEISE = Path(SBOM).resolve().parent.parent / "lizenzen" / "qt-hinweise.py"
 
 # A Windows program folder as scripts/windows.sh deploys it, with stand-in bytes.
 WINDOWS_ORDNER = {
@@ -117,6 +118,35 @@ class Sbom(unittest.TestCase):
                 bom, _ = self.erzeugen("windows", paket, *mehr)
                 self.assertEqual(erwartet, self.dateien(bom))
                 self.assertEqual(paket.name, bom["metadata"]["component"]["properties"][0]["value"])
+
+    def test_windowsListsThePartsCompiledIntoQtAsTheLicenceNoticesDo(self):
+        # A stand-in Qt source: a part with an SPDX id, one with only a
+        # licence's name, and one the Windows build leaves out (X11 only).
+        quelle = self.ordner / "qt-quelle"
+        for ordner, eintrag in (
+                ("src/3rdparty/zlib", {"Name": "zlib", "Version": "1.2.13", "LicenseId": "Zlib",
+                                       "License": "zlib License", "QtUsage": "Used in Qt Core.",
+                                       "Homepage": "https://zlib.net/",
+                                       "Copyright": "(C) 1995-2022 Jean-loup Gailly and Mark Adler"}),
+                ("src/gui/painting", [{"Id": "grayraster", "Name": "Anti-aliasing rasterizer",
+                                       "License": "Freetype Project License or GPL v2"}]),
+                ("src/3rdparty/xcb", {"Name": "XCB", "LicenseId": "MIT"})):
+            (quelle / ordner).mkdir(parents=True)
+            (quelle / ordner / "qt_attribution.json").write_text(json.dumps(eintrag))
+        hinweise, teile = self.ordner / "Drittanbieter.txt", self.ordner / "qt-teile.json"
+        subprocess.run([sys.executable, QT_HINWEISE, quelle, hinweise, teile], check=True)
+        bom, _ = self.erzeugen("windows", self.windows_ordner("qt-teile"), "--qt-teile", str(teile))
+        enthalten = {k["name"]: k for k in self.teil(bom, "qt6-base-dev")["components"]}
+        self.assertEqual({"zlib", "Anti-aliasing rasterizer"}, set(enthalten))
+        self.assertEqual(set(enthalten), {z for z in hinweise.read_text().splitlines() if z in enthalten})
+        zlib = enthalten["zlib"]
+        self.assertEqual(("1.2.13", [{"expression": "Zlib"}], "src/3rdparty/zlib"),
+                         (zlib["version"], zlib["licenses"], zlib["properties"][0]["value"]))
+        self.assertEqual([{"license": {"name": "Freetype Project License or GPL v2"}}],
+                         enthalten["Anti-aliasing rasterizer"]["licenses"])
+        # Without the list, Qt stands alone.
+        ohne, _ = self.erzeugen("windows", self.windows_ordner("qt-teile"))
+        self.assertNotIn("components", self.teil(ohne, "qt6-base-dev"))
 
     def test_windowsNamesQtWithItsSecurityPatchesAndTheRuntime(self):
         bom, _ = self.erzeugen("windows", self.windows_ordner("qt"))
