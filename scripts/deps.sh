@@ -49,6 +49,9 @@ TEST_PACKAGES=(
   # desktop integration checks, and the Debian package (cpack runs
   # dpkg-shlibdeps, which needs file)
   desktop-file-utils appstream dpkg-dev file
+  # the check that no built file is tracked, and the commit's time for the
+  # builds (scripts/lib/quellzeit.sh)
+  git
   # the SBOMs validated against the CycloneDX schema; what differs between two
   # builds of the same commit (scripts/pruefe-reproduzierbar.sh)
   python3-jsonschema diffoscope-minimal

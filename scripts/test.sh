@@ -6,6 +6,17 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh programm tests windows
 bash scripts/build.sh build
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+# The same commit builds the same bytes: the program once more, in another
+# folder, with another umask and time zone, must be the same file
+# (scripts/pruefe-reproduzierbar.sh compares whole releases).
+(umask 077 && TZ=Pacific/Chatham bash scripts/build.sh build-zweitbau \
+  -DBUILD_TESTING=OFF -DDOSALIX_WERKZEUGE=OFF -- dosalix)
+cmp -s build/app/dosalix build-zweitbau/app/dosalix || {
+  echo "test.sh: build/app/dosalix und build-zweitbau/app/dosalix unterscheiden sich:" \
+    "derselbe Stand baut nicht dieselben Bytes (diffoscope zeigt, wo)" >&2
+  exit 1
+}
+echo "test.sh: das Programm zweimal gebaut, dieselben Bytes"
 # The Windows build: Qt for Windows once per machine (cached outside the clone,
 # about half an hour the first time), dosalix.exe with its installer, and their
 # tests under Wine: the calculation and window tests offscreen, the window tests

@@ -116,7 +116,6 @@ schrift/  The face: Debian's original tahoma.ttf (package fonts-wine) and its
             python3 familienname.py tahoma.ttf "Dosalix Tahoma" dosalix-tahoma.ttf
 TEXT
 sed -i 's/$/\r/' "$stapel/$quellname/LIESMICH.txt"
-SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}
 tar --sort=name --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 --numeric-owner \
   --mode=u=rwX,go=rX -C "$stapel" -cf - "$quellname" | xz -T1 -3 >"$quellarchiv"
 

@@ -5,13 +5,12 @@
 #
 #   source "$(dirname "$0")/lib/quellzeit.sh"         (from scripts/)
 #
-# A SOURCE_DATE_EPOCH already set is kept (a build from a source archive sets
-# it itself). Outside a git clone nothing is set.
+# A SOURCE_DATE_EPOCH already set is kept. Without git (a source archive, a
+# machine that has none) it is the time of the top CMakeLists.txt, which
+# git archive sets to the commit's.
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
   SOURCE_DATE_EPOCH=$(git -C "$(dirname "${BASH_SOURCE[0]}")" log -1 --format=%ct 2>/dev/null || true)
-  if [ -n "$SOURCE_DATE_EPOCH" ]; then
-    export SOURCE_DATE_EPOCH
-  else
-    unset SOURCE_DATE_EPOCH
-  fi
+  [ -n "$SOURCE_DATE_EPOCH" ] ||
+    SOURCE_DATE_EPOCH=$(stat -c %Y "$(dirname "${BASH_SOURCE[0]}")/../../CMakeLists.txt")
+  export SOURCE_DATE_EPOCH
 fi
