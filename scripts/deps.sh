@@ -64,9 +64,10 @@ WINDOWS_PACKAGES=(
   # patched in) with the host's Qt tools
   cmake ninja-build perl xz-utils patch qt6-base-dev ca-certificates
   # installer, Windows Installer package (made with wixl, read back in the
-  # installer test with msiinfo) and portable archive; wixl run at the
-  # commit's time, for the same bytes from the same commit (faketime)
-  nsis wixl msitools zip faketime
+  # installer test with msiinfo) and portable archive (read back by the
+  # licence test with unzip); wixl run at the commit's time, for the same
+  # bytes from the same commit (faketime)
+  nsis wixl msitools zip unzip faketime
   # signing with the maker's certificate (scripts/signiere.sh); the tests
   # sign with a throwaway certificate made by openssl
   osslsigncode openssl
