@@ -6,6 +6,7 @@
 #   FOLDER/etc        its configuration (ServerRoot, cups-pdf.conf among it)
 #   FOLDER/spool      its jobs; FOLDER/cache, FOLDER/state, FOLDER/log
 #   FOLDER/pdf        where cups-pdf writes the printed files
+#   FOLDER/cups-pdf, FOLDER/gs-tmp  its spool and Ghostscript's temporary files
 #
 #   cups-privat.sh start FOLDER    (CTest fixture "cups", set-up)
 #   cups-privat.sh stopp FOLDER    (its clean-up: ends the server, removes FOLDER)
@@ -18,9 +19,15 @@
 # must reach the jobs through folders they may enter. Only that process and
 # its children see these mounts.
 #
+# Only root and the user who runs the tests reach the server. cupsd makes its
+# socket writable for everyone, so FOLDER is the lock: it belongs to that user
+# and nobody else may enter it (mode 0700). The server listens on no network
+# port, and it asks nobody for a password: a request that needs one would
+# have Qt's print dialog ask the tester, and the tests hang.
+#
 # cups-pdf must run as root (it writes each file as the printing user), and a
 # mount namespace needs root: as a normal user this goes through sudo, as
-# scripts/deps.sh does.
+# scripts/deps.sh does, and FOLDER still becomes that user's.
 source "$(dirname "$0")/../../scripts/lib/fehler.sh"
 
 [ $# = 2 ] && { [ "$1" = start ] || [ "$1" = stopp ]; } || {
@@ -28,9 +35,11 @@ source "$(dirname "$0")/../../scripts/lib/fehler.sh"
   exit 2
 }
 if [ "$(id -u)" -ne 0 ]; then
-  exec sudo -- bash "$0" "$@"
+  exec sudo -- env DOSALIX_CUPS_TESTER="$(id -u)" bash "$0" "$@"
 fi
 aktion=$1
+# The user who runs the tests (root, unless sudo was the way here).
+tester=${DOSALIX_CUPS_TESTER:-0}
 ordner=$(realpath -m "$2")
 sockel=$ordner/cups.sock
 # The client programs talk to this server only, and read no lpoptions or
@@ -92,9 +101,11 @@ done
 # A server of an earlier run that was not ended.
 beenden
 rm -rf "$ordner"
+install -d -m 0700 -o "$tester" -g "$(id -g "$tester")" "$ordner"
 mkdir -p "$ordner"/{etc/ppd,etc/ssl,spool/tmp,cache,state,log,cups-pdf}
-# cups-pdf writes the files of every user into one folder.
-install -d -m 1777 "$ordner/pdf"
+# cups-pdf writes the files of every user who may print into one folder, and
+# its Ghostscript, running as that user, keeps its temporary files in another.
+install -d -m 1777 "$ordner/pdf" "$ordner/gs-tmp"
 
 cat >"$ordner/etc/cups-files.conf" <<EOF
 SystemGroup root
@@ -129,7 +140,7 @@ Out $ordner/pdf
 AnonDirName $ordner/pdf
 Spool $ordner/cups-pdf
 Log /var/log/cups
-GSTmp $ordner/cups-pdf
+GSTmp $ordner/gs-tmp
 Grp root
 EOF
 
