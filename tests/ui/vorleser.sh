@@ -11,7 +11,14 @@ titel=$2
 
 if [ "${VORLESER_INNEN:-}" != 1 ]; then
   export VORLESER_INNEN=1
-  exec dbus-run-session -- bash "$hier/../../scripts/mit-xvfb.sh" bash "$0" "$programm" "$titel"
+  # The accessibility bus and dconf keep their files in a cache folder of
+  # this run, not in the user's ~/.cache.
+  cache=$(mktemp -d)
+  trap 'rm -rf "$cache"' EXIT
+  status=0
+  XDG_CACHE_HOME=$cache dbus-run-session -- bash "$hier/../../scripts/mit-xvfb.sh" \
+    bash "$0" "$programm" "$titel" || status=$?
+  exit $status
 fi
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
