@@ -8,7 +8,7 @@
 #   pruefe-reproduzierbar.sh [--linux] [ORDNER]
 #
 # --linux compares only the Debian package, its SBOM and the source archive
-# (a few minutes; scripts/test.sh runs this); without it every package, with
+# (a few minutes); without it every package, with
 # the Windows build twice. The two releases are kept in ORDNER (default: a
 # scratch folder, removed at the end), as erster/ and zweiter/.
 source "$(dirname "$0")/lib/fehler.sh"

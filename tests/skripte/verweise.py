@@ -13,6 +13,9 @@
 # - the version a page other than the changelog names in a package's name or
 #   the window title (`dosalix-2013.1-setup.exe`, "Dosalix  V 2013/1") is the
 #   project's, from CMakeLists.txt;
+# - every message a page quotes with "…" in it or at its end "!" or "?" is, in
+#   its parts, one of the program's or the installers' (the product's name
+#   stands for itself or a variable there);
 # - docs/absichtlich.md's tests are functions of the test files it names, and
 #   the places it points to are in the files it names.
 #
@@ -91,6 +94,27 @@ def tests_von_cmake() -> list[re.Pattern]:
 
 TESTS = tests_von_cmake()
 
+# The texts the program and the installers show.
+MELDUNGEN = "\n".join(
+    p.read_text(encoding="utf-8")
+    for p in quellen
+    if p.relative_to(wurzel).parts[0] in ("app", "calc", "ui", "windows")
+    and p.suffix in (".cpp", ".h", ".wxs", ".nsi")
+)
+ZITAT = re.compile(r"[„\"]([^“\"]+)[“\"]")
+
+
+def pruefe_meldungen(ort: str, zeile: str) -> None:
+    for zitat in ZITAT.findall(CODE.sub("", zeile)):
+        if "…" not in zitat and not zitat.rstrip().endswith(("!", "?")):
+            continue
+        for stueck in zitat.split("…"):
+            for teil in stueck.split("Dosalix"):
+                teil = teil.strip(" .")
+                if len(teil) >= 4 and teil not in MELDUNGEN:
+                    fehler.append(f"{ort}: die Meldung »{zitat}« zeigt das Programm nicht")
+                    break
+
 
 def gibt_es(pfad: str) -> bool:
     # A file of the sources, or one the build makes from one: from a template
@@ -137,6 +161,7 @@ for seite in seiten:
     for nummer, zeile in enumerate(seite.read_text(encoding="utf-8").splitlines(), 1):
         ort = f"{name}, Zeile {nummer}"
         pruefe_version(ort, seite, zeile)
+        pruefe_meldungen(ort, zeile)
         if zeile.startswith("```"):
             im_block = not im_block
             continue
