@@ -3,9 +3,10 @@
 # qt6-base source, into a cache folder outside the clone, so that fresh clones
 # (CI) reuse it:
 #   ${DOSALIX_WINQT_CACHE:-/var/cache/dosalix}/qt<version>-mingw64-<hash>
-# The hash covers the configure options and the toolchain file, so a changed
-# recipe builds a new Qt beside the old one. Does nothing when that folder is
-# complete. Progress goes to stderr; the last line on stdout is the folder.
+# The hash covers the Qt version, the configure options, the CVE patches and
+# the toolchain file, so a changed recipe builds a new Qt beside the old one.
+# Does nothing when that folder is complete. Progress goes to stderr; the last
+# line on stdout is the folder.
 # About 30 minutes and 1.2 GB of temporary disk on two cores; 85 MB remain.
 source "$(dirname "$0")/lib/fehler.sh"
 cd "$(dirname "$0")/.."

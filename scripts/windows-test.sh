@@ -4,8 +4,9 @@
 #      as the emulator, on Qt's offscreen platform;
 #   2. the window tests once more on Qt's real windows platform, each on an X
 #      display with a window manager, at 100 % and 150 % display scaling, and
-#      printing through Windows' spooler to the PDF printer of the tests' own
-#      CUPS server (tests/windows/wine-fenster.sh, CTest label wine-fenster);
+#      printing (at 100 to 200 %) through Windows' spooler to the PDF printer
+#      of the tests' own CUPS server (tests/windows/wine-fenster.sh, CTest
+#      label wine-fenster);
 #   3. the installation: the Windows Installer package through msiexec and
 #      through setup.exe, silently and with pages, update, refusals, removal
 #      (tests/windows/installer.sh on a virtual X display).

@@ -22,8 +22,8 @@
 # Only root and the user who runs the tests reach the server. cupsd makes its
 # socket writable for everyone, so FOLDER is the lock: it belongs to that user
 # and nobody else may enter it (mode 0700). The server listens on no network
-# port, and it asks nobody for a password: a request that needs one would
-# have Qt's print dialog ask the tester, and the tests hang.
+# port, and it asks nobody for a password: for a request that needs one, Qt's
+# CUPS plugin would ask the tester in a dialog of its own, and the tests hang.
 #
 # cups-pdf must run as root (it writes each file as the printing user), and a
 # mount namespace needs root: as a normal user this goes through sudo, as
