@@ -20,6 +20,7 @@
 #   the places it points to are in the files it names.
 #
 #   verweise.py REPOSITORY VERSION
+import os
 import re
 import sys
 from pathlib import Path
@@ -40,7 +41,15 @@ def ist_quelle(pfad: Path) -> bool:
     return not (".git" in teile or (teile[0].startswith("build") and (wurzel / teile[0]).is_dir()))
 
 
-quellen = [p for p in sorted(wurzel.rglob("*")) if ist_quelle(p)]
+def alle_quellen() -> list[Path]:
+    gefunden = []
+    for ordner, unterordner, dateien in os.walk(wurzel):
+        unterordner[:] = sorted(u for u in unterordner if ist_quelle(Path(ordner) / u))
+        gefunden += [Path(ordner) / d for d in sorted(dateien + unterordner)]
+    return gefunden
+
+
+quellen = [p for p in alle_quellen() if ist_quelle(p)]
 # Folders at the top of the sources: a word beginning with one of them is a
 # path of the sources.
 oben = {p.name for p in wurzel.iterdir() if ist_quelle(p) and p.is_dir()}
