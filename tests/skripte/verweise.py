@@ -130,11 +130,8 @@ def gibt_es(pfad: str) -> bool:
     # (namen.sh from cmake/namen.sh.in, wherever the build writes it) or a
     # program from its one source file (tools/dokubilder).
     name = Path(pfad).name
-    return (
-        (wurzel / pfad).exists()
-        if "/" in pfad
-        else name in namen
-    ) or (wurzel / f"{pfad}.cpp").exists() or f"{name}.in" in namen
+    da = (wurzel / pfad).exists() if "/" in pfad else name in namen
+    return da or (wurzel / f"{pfad}.cpp").exists() or f"{name}.in" in namen
 
 
 def pruefe_woerter(ort: str, text: str) -> None:
@@ -193,6 +190,7 @@ for seite in seiten:
                 fehler.append(f"{ort}: »{ziel}« gibt es nicht")
             elif stelle and datei.suffix == ".md" and stelle not in anker(datei):
                 fehler.append(f"{ort}: »{ziel}«: die Seite hat keine Überschrift »#{stelle}«")
+
 # The scripts' comments.
 for skript in skripte:
     name = skript.relative_to(wurzel)
@@ -202,7 +200,13 @@ for skript in skripte:
             pruefe_woerter(f"{name}, Zeile {nummer}", kommentar.group(1))
 
 # docs/absichtlich.md: "`tests/ui/tst_form1.cpp`: `funktion`, …; …" in the
-# column of tests, "`Klasse::Funktion` in `datei`" in the column of places.
+# column of tests, "`Klasse::Funktion` in `datei`" or "`Klasse::Funktion`" in
+# the column of places.
+CODEQUELLEN = "\n".join(
+    p.read_text(encoding="utf-8")
+    for p in quellen
+    if p.relative_to(wurzel).parts[0] in ("calc", "ui") and p.suffix in (".cpp", ".h")
+)
 absichtlich = wurzel / "docs" / "absichtlich.md"
 for nummer, zeile in enumerate(absichtlich.read_text(encoding="utf-8").splitlines(), 1):
     spalten = [s.strip() for s in zeile.strip().strip("|").split("|")]
@@ -223,6 +227,9 @@ for nummer, zeile in enumerate(absichtlich.read_text(encoding="utf-8").splitline
         name = symbol.split("::")[-1].removesuffix("()")
         if pfad.is_file() and name not in pfad.read_text(encoding="utf-8"):
             fehler.append(f"{ort}: »{symbol}« steht nicht in {datei}")
+    for klasse, funktion in re.findall(r"`(\w+)::(\w+)`", spalten[2]):
+        if not re.search(rf"\b{klasse}::{funktion}\(", CODEQUELLEN):
+            fehler.append(f"{ort}: »{klasse}::{funktion}« gibt es nicht")
 
 for meldung in fehler:
     print(meldung, file=sys.stderr)
