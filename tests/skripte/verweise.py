@@ -16,6 +16,8 @@
 # - every message a page quotes with "…" in it or at its end "!" or "?" is, in
 #   its parts, one of the program's or the installers' (the product's name
 #   stands for itself or a variable there);
+# - SECURITY.md names the maker, its contact, address and telephone as
+#   CMakeLists.txt and ui/herstellerdaten.h have them;
 # - docs/absichtlich.md's tests are functions of the test files it names, and
 #   the places it points to are in the files it names.
 #
@@ -198,6 +200,22 @@ for skript in skripte:
         kommentar = re.match(r"\s*#(?!!)\s?(.*)", zeile)
         if kommentar:
             pruefe_woerter(f"{name}, Zeile {nummer}", kommentar.group(1))
+
+# Where to report a vulnerability: the maker as the program has it.
+cmake = (wurzel / "CMakeLists.txt").read_text(encoding="utf-8")
+daten = (wurzel / "ui" / "herstellerdaten.h").read_text(encoding="utf-8")
+angaben = [
+    *(re.search(rf'^set\({v} "([^"]+)"\)', cmake, re.M).group(1)
+      for v in ("DOSALIX_HERSTELLER", "DOSALIX_KONTAKT")),
+    *(re.search(rf'\b{c} = "([^"]+)"', daten).group(1)
+      for c in ("Strasse", "Postleitzahl", "Ort", "Telefon")),
+]
+sicherheit = " ".join((wurzel / "SECURITY.md").read_text(encoding="utf-8").split())
+for angabe in angaben:
+    name, _, mail = angabe.partition(" <")
+    for teil in filter(None, (name, mail.rstrip(">"))):
+        if teil not in sicherheit:
+            fehler.append(f"SECURITY.md: »{teil}« fehlt (die Angabe des Herstellers im Programm)")
 
 # docs/absichtlich.md: "`tests/ui/tst_form1.cpp`: `funktion`, …; …" in the
 # column of tests, "`Klasse::Funktion` in `datei`" or "`Klasse::Funktion`" in
