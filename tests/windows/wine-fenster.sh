@@ -4,8 +4,9 @@
 # its own with a window manager (Xvfb and openbox: frames, focus, activation),
 # Wine's fonts in the prefix, German regional settings, the display scaling in
 # dots per inch (96 = 100 %, 144 = 150 %), and Windows' spooler with the
-# printers of the CUPS server in CUPS_SERVER (the tests' own, cups-privat.sh). Every scaling has its own prefix, made on first use;
-# tests of one prefix run one after the other (CTest's RESOURCE_LOCK).
+# printers of the CUPS server in CUPS_SERVER (the tests' own, cups-privat.sh).
+# Every scaling has its own prefix, made on first use; tests of one prefix run
+# one after the other (CTest's RESOURCE_LOCK).
 #
 #   wine-fenster.sh EMULATOR PREFIX DPI PROGRAM [ARG...]
 #
