@@ -7,7 +7,9 @@
 # the toolchain file, so a changed recipe builds a new Qt beside the old one.
 # Does nothing when that folder is complete. Progress goes to stderr; the last
 # line on stdout is the folder.
-# About 30 minutes and 1.2 GB of temporary disk on two cores; 85 MB remain.
+# About half an hour on two cores (33 minutes on 2026-12-14, beside other
+# builds) and 1.4 GB of temporary disk; 73 MB remain, and Debian's source of
+# that Qt (44 MB) beside it.
 source "$(dirname "$0")/lib/fehler.sh"
 cd "$(dirname "$0")/.."
 root=$PWD
