@@ -32,8 +32,10 @@
 # against QT finds them on Windows beside itself.
 
 # Wine prints its own diagnostics and would offer to download Mono and Gecko
-# when a prefix is made; neither is wanted here.
-export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
+# when a prefix is made; neither is wanted here. Nor its menu builder, which
+# writes a prefix's file types and Start-menu entries into the user's desktop
+# menu, in ~/.local and ~/.config: the tests leave the user's home alone.
+export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 # The Unix folders of the DLLs a program cross-built against the Qt for
 # Windows in $1 needs: Qt's and MinGW's C++ runtime and threads.
