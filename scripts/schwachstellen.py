@@ -15,6 +15,11 @@ version, the entries for that part are left out and a warning says so: an
 SBOM never carries a statement about code it does not contain. Entries for
 parts an SBOM does not list (the parts compiled into Qt without --qt-teile)
 are left out as well.
+
+    schwachstellen.py SEITE.md
+
+rewrites the table of the statement in SEITE.md (docs/schwachstellen.md),
+between its two markers, from the same data.
 """
 
 import json
@@ -109,3 +114,79 @@ def ergaenze(bom, datei=DATEI):
         if refs and not abweichend.intersection(refs):
             eintraege.append(schwachstelle(eintrag, refs, erklaerung["geprueft"]))
     return {**bom, "vulnerabilities": eintraege} if eintraege else bom
+
+
+# The page's table: a readable form of the same data.
+ANFANG = "<!-- Tabelle aus sicherheit/schwachstellen.json: python3 scripts/schwachstellen.py docs/schwachstellen.md -->"
+ENDE = "<!-- Ende der Tabelle -->"
+WORTE = {
+    "resolved": "fixed",
+    "exploitable": "**affected**",
+    "in_triage": "under analysis",
+    "false_positive": "not a vulnerability",
+}
+GRUENDE = {
+    "code_not_present": "not affected: the code is not in the build",
+    "code_not_reachable": "not affected: Dosalix cannot reach the code",
+    "requires_environment": "not affected: needs a system this is not",
+    "protected_by_mitigating_control": "not affected: Dosalix's own limits prevent it",
+}
+
+
+def zelle(text):
+    return " ".join(text.split()).replace("|", "\\|")
+
+
+def kennung_fuer_seite(vorlage, teil):
+    return vorlage.format(version=teil.get("version", ""), debian_version="<Debian version>",
+                          upstream_version="<GCC version>")
+
+
+def tabelle(erklaerung):
+    teile = erklaerung["teile"]
+    namen = {t["bom-ref"]: t["name"] + (f" {t['version']}" if "version" in t else "")
+             for t in teile}
+    zeilen = [f"Checked: {erklaerung['geprueft']}.", "",
+              "### The parts and the identifiers scanners match", "",
+              "| Part | Version | CPE | purl |", "|---|---|---|---|"]
+    for t in teile:
+        cpe, purl = (f"`{kennung_fuer_seite(t[k], t)}`" if k in t else "" for k in ("cpe", "purl"))
+        if "version" not in t:
+            # A Debian package shipped as it is: its version and purl are the package's.
+            purl = purl or "the Debian package's"
+        zeilen.append(f"| {t['name']} | {t.get('version', 'the Debian package')} | {cpe} | {purl} |")
+    zeilen += ["", "### Affecting Dosalix", ""]
+    betroffen = [e for e in erklaerung["schwachstellen"] if e["stand"] == "exploitable"]
+    for e in betroffen:
+        zeilen += [f"**[{e['id']}](https://nvd.nist.gov/vuln/detail/{e['id']})** "
+                   f"({', '.join(namen.get(r, r) for r in e['teile'])}): "
+                   f"{zelle(e['zusammenfassung'])}", "", zelle(e["detail"]), ""]
+        if "abhilfe" in e:
+            zeilen += [f"**What to do:** {zelle(e['abhilfe'])}", ""]
+    if not betroffen:
+        zeilen += ["None.", ""]
+    zeilen += ["### Every entry", "",
+               "| Vulnerability | Part | State | What it is, and why |", "|---|---|---|---|"]
+    for e in erklaerung["schwachstellen"]:
+        stand = WORTE.get(e["stand"]) or GRUENDE[e["begruendung"]]
+        if "patch" in e:
+            stand += f" (`{e['patch']}`)"
+        teile_ = ", ".join(namen.get(r, r) for r in e["teile"])
+        kennung = f"[{e['id']}](https://nvd.nist.gov/vuln/detail/{e['id']})"
+        zeilen.append(f"| {kennung} | {zelle(teile_)} | {stand} | "
+                      f"{zelle(e['zusammenfassung'])} {zelle(e['detail'])} |")
+    return "\n".join(zeilen)
+
+
+def seite_mit_tabelle(text, erklaerung):
+    anfang, ende = text.index(ANFANG) + len(ANFANG), text.index(ENDE)
+    return text[:anfang] + "\n" + tabelle(erklaerung) + "\n" + text[ende:]
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        print("Aufruf: schwachstellen.py SEITE.md", file=sys.stderr)
+        sys.exit(2)
+    seite = Path(sys.argv[1])
+    seite.write_text(seite_mit_tabelle(seite.read_text(encoding="utf-8"), laden()),
+                     encoding="utf-8")

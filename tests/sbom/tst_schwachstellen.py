@@ -13,6 +13,7 @@ what the Windows packages are built from, and in the SBOM scripts/sbom.py writes
 - Every entry names components the Windows SBOM has; the SBOM carries the
   entries with their analysis and the parts' CPEs, validated against the
   CycloneDX schema; a part of another version loses its entries.
+- docs/schwachstellen.md shows the statement as it is.
 No network: Qt's source is read from the cache scripts/windows-qt.sh keeps.
 """
 
@@ -33,7 +34,10 @@ WURZEL = Path(SBOM).resolve().parent.parent
 ERKLAERUNG = WURZEL / "sicherheit" / "schwachstellen.json"
 QT_SKRIPT = WURZEL / "scripts" / "windows-qt.sh"
 QT_HINWEISE = WURZEL / "lizenzen" / "qt-hinweise.py"
+SEITE = WURZEL / "docs" / "schwachstellen.md"
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+sys.path.insert(0, str(WURZEL / "scripts"))
+import schwachstellen  # noqa: E402
 from tst_sbom import validator  # noqa: E402  (CycloneDX's schema, as the SBOM test loads it)
 
 QT = "teil:qt6-base-dev"
@@ -196,6 +200,11 @@ class Erklaerung(unittest.TestCase):
                     self.assertTrue(eintrag.get("antwort"))
         kennungen = [e["id"] for e in self.erklaerung["schwachstellen"]]
         self.assertEqual(len(kennungen), len(set(kennungen)))
+
+    def test_thePageShowsTheStatementAsItIs(self):
+        text = SEITE.read_text(encoding="utf-8")
+        self.assertEqual(schwachstellen.seite_mit_tabelle(text, self.erklaerung), text,
+                         "python3 scripts/schwachstellen.py docs/schwachstellen.md")
 
 
 if __name__ == "__main__":
