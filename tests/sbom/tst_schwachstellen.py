@@ -161,12 +161,19 @@ class Erklaerung(unittest.TestCase):
         self.assertEqual([], [r for r in self.teile if r not in vorhanden])
         geschrieben = {v["id"]: v for v in bom["vulnerabilities"]}
         self.assertEqual(set(self.eintraege), set(geschrieben))
-        patch = geschrieben["CVE-2023-24607"]
-        self.assertEqual(("resolved_with_pedigree", [{"ref": QT}]),
-                         (patch["analysis"]["state"], patch["affects"]))
-        schrift = geschrieben["CVE-2023-43114"]["analysis"]
-        self.assertEqual(("exploitable", ["workaround_available", "update"]),
-                         (schrift["state"], schrift["response"]))
+        # A fix is claimed only with the patch in Qt's pedigree, as the SBOM lists it.
+        im_stammbaum = {r["name"] for p in vorhanden[QT]["pedigree"]["patches"]
+                        for r in p.get("resolves", ())}
+        for kennung, eintrag in self.eintraege.items():
+            with self.subTest(eintrag=kennung):
+                v = geschrieben[kennung]
+                self.assertEqual([{"ref": r} for r in eintrag["teile"]], v["affects"])
+                if eintrag["stand"] == "resolved":
+                    self.assertEqual("resolved_with_pedigree", v["analysis"]["state"])
+                    self.assertIn(eintrag["patch"], im_stammbaum)
+                else:
+                    self.assertEqual((eintrag["stand"], eintrag.get("begruendung")),
+                                     (v["analysis"]["state"], v["analysis"].get("justification")))
         # Scanners find Qt and the parts by their CPEs, for the versions that ship.
         self.assertEqual(f"cpe:2.3:a:qt:qt:{qt_version()}:*:*:*:*:*:*:*", vorhanden[QT]["cpe"])
         self.assertFalse(vorhanden[QT]["purl"].startswith("pkg:generic"))
@@ -176,17 +183,18 @@ class Erklaerung(unittest.TestCase):
                     self.assertIn(f":{vorhanden[ref]['version']}:", vorhanden[ref]["cpe"])
 
     def test_aPartOfAnotherVersionLosesItsEntries(self):
+        libpng = "qt-teil:src/3rdparty/libpng:LibPNG"
         anders = [{**t, "version": "1.6.99"} if t["ordner"] == "src/3rdparty/libpng" else t
                   for t in self.qt_teile]
         bom, meldung = self.sbom("anders", anders)
-        libpng = "qt-teil:src/3rdparty/libpng:LibPNG"
-        betroffen = {v["id"] for v in bom["vulnerabilities"] for a in v["affects"]
-                     if a["ref"] == libpng}
-        self.assertEqual(set(), betroffen)
-        self.assertIn("libpng 1.6.39", meldung)
-        self.assertIn("CVE-2023-43114", {v["id"] for v in bom["vulnerabilities"]})
-        libpng_teil = next(k for k in komponenten(bom["components"]) if k["bom-ref"] == libpng)
-        self.assertEqual("cpe:2.3:a:libpng:libpng:1.6.99:*:*:*:*:*:*:*", libpng_teil["cpe"])
+        geschrieben = {v["id"] for v in bom["vulnerabilities"]}
+        fuer_libpng = {k for k, e in self.eintraege.items() if libpng in e["teile"]}
+        self.assertTrue(fuer_libpng)
+        self.assertEqual(set(self.eintraege) - fuer_libpng, geschrieben)
+        self.assertIn(f"libpng {self.teile[libpng]['version']}", meldung)
+        # The identifiers still name what ships.
+        teil = next(k for k in komponenten(bom["components"]) if k["bom-ref"] == libpng)
+        self.assertEqual("cpe:2.3:a:libpng:libpng:1.6.99:*:*:*:*:*:*:*", teil["cpe"])
 
     def test_everyEntrySaysWhatItRestsOn(self):
         for eintrag in self.erklaerung["schwachstellen"]:
