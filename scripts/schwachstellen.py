@@ -23,6 +23,7 @@ between its two markers, from the same data.
 """
 
 import json
+import re
 import sys
 from pathlib import Path
 from urllib.parse import quote
@@ -52,14 +53,21 @@ def debian_version(komponente):
 
 
 def kennungen(teil, komponente):
-    """The part's CPE and purl for the version this package ships."""
+    """The part's CPE and purl for the version this package ships; an identifier whose
+    version the SBOM does not know is left out rather than written wrong."""
     debian = debian_version(komponente)
     werte = {"version": komponente.get("version", ""), "debian_version": debian,
              "upstream_version": debian.split("-")[0]}
-    if "cpe" in teil:
-        komponente["cpe"] = teil["cpe"].format(**werte)
-    if "purl" in teil:
-        komponente["purl"] = teil["purl"].format(**{k: quote(v, safe="") for k, v in werte.items()})
+    for feld, kodiert in (("cpe", False), ("purl", True)):
+        if feld not in teil:
+            continue
+        noetig = re.findall(r"{(\w+)}", teil[feld])
+        if not all(werte[n] for n in noetig):
+            print(f"sbom: {teil['bom-ref']}: Version für {feld} unbekannt, ausgelassen",
+                  file=sys.stderr)
+            continue
+        komponente[feld] = teil[feld].format(
+            **{k: quote(v, safe="") if kodiert else v for k, v in werte.items()})
 
 
 def schwachstelle(eintrag, refs, geprueft):

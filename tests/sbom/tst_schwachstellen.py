@@ -28,6 +28,7 @@ import sys
 import tempfile
 import unittest
 from pathlib import Path
+from urllib.parse import quote
 
 SBOM, NAMEN = sys.argv[1:3]
 WURZEL = Path(SBOM).resolve().parent.parent
@@ -41,6 +42,7 @@ import schwachstellen  # noqa: E402
 from tst_sbom import validator  # noqa: E402  (CycloneDX's schema, as the SBOM test loads it)
 
 QT = "teil:qt6-base-dev"
+GCC = "teil:gcc-mingw-w64-x86-64-posix-runtime"
 
 # A Windows program folder with stand-in bytes: the program, Qt, the runtime.
 WINDOWS_ORDNER = {
@@ -57,11 +59,14 @@ def cve_patches():
     return shlex.split(re.search(r"^CVE_PATCHES=\(([^)]*)\)", text, re.M).group(1))
 
 
+def debian_version(paket):
+    return subprocess.run(["dpkg-query", "-W", "-f=${Version}", paket], check=True,
+                          capture_output=True, text=True).stdout
+
+
 def qt_version():
     """This machine's qt6-base-dev without Debian's suffix, as windows-qt.sh takes it."""
-    version = subprocess.run(["dpkg-query", "-W", "-f=${Version}", "qt6-base-dev"], check=True,
-                             capture_output=True, text=True).stdout
-    return version.split("+")[0]
+    return debian_version("qt6-base-dev").split("+")[0]
 
 
 def qt_quelle():
@@ -176,7 +181,10 @@ class Erklaerung(unittest.TestCase):
                                      (v["analysis"]["state"], v["analysis"].get("justification")))
         # Scanners find Qt and the parts by their CPEs, for the versions that ship.
         self.assertEqual(f"cpe:2.3:a:qt:qt:{qt_version()}:*:*:*:*:*:*:*", vorhanden[QT]["cpe"])
-        self.assertFalse(vorhanden[QT]["purl"].startswith("pkg:generic"))
+        self.assertEqual(f"pkg:deb/debian/qt6-base@{quote(debian_version('qt6-base-dev'), safe='')}"
+                         "?arch=source", vorhanden[QT]["purl"])
+        gcc = debian_version("gcc-mingw-w64-x86-64-posix-runtime").split("-")[0]
+        self.assertEqual(f"cpe:2.3:a:gnu:gcc:{gcc}:*:*:*:*:*:*:*", vorhanden[GCC]["cpe"])
         for ref in self.teile:
             if ref.startswith("qt-teil:"):
                 with self.subTest(teil=ref):
