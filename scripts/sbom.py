@@ -39,6 +39,8 @@ import zipfile
 from datetime import datetime, timezone
 from pathlib import Path
 
+import schwachstellen
+
 WURZEL = Path(__file__).resolve().parent.parent
 QT_SKRIPT = WURZEL / "scripts" / "windows-qt.sh"
 PROGRAMM = {"windows": "dosalix.exe", "deb": "usr/bin/dosalix"}
@@ -330,6 +332,9 @@ def stueckliste(art, paket, werte, dateien, qt_teile=()):
         "dependencies": [{"ref": "dosalix", "dependsOn": sorted(abhaengig)}] +
                         [{"ref": r, "dependsOn": []} for r in sorted(abhaengig)],
     }
+    if art == "windows":
+        # The parts' CPEs and purls and what is known of their vulnerabilities.
+        bom = schwachstellen.ergaenze(bom)
     # The serial number is the content's: the same package, the same number.
     inhalt_json = json.dumps(bom, sort_keys=True, ensure_ascii=False).encode()
     bom = {**bom, "serialNumber": f"urn:uuid:{uuid.UUID(bytes=hashlib.sha256(inhalt_json).digest()[:16], version=4)}"}

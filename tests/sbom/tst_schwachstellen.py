@@ -1,0 +1,227 @@
+"""The statement of known vulnerabilities (sicherheit/schwachstellen.json) against
+what the Windows packages are built from, and in the SBOM scripts/sbom.py writes.
+
+    tst_schwachstellen.py SBOM.PY NAMEN.SH
+
+- Every CVE patch scripts/windows-qt.sh applies (CVE_PATCHES) is listed as
+  fixing its CVE in Qt, and no entry claims a fix by a patch that is not
+  applied.
+- The statement is for the Qt that is built (the version of this machine's
+  qt6-base-dev, as scripts/windows-qt.sh takes it) and for the versions of
+  the parts compiled into it (qt_attribution.json of Debian's source, when
+  scripts/windows-qt.sh has fetched it; without it that check is skipped).
+- Every entry names components the Windows SBOM has; the SBOM carries the
+  entries with their analysis and the parts' CPEs, validated against the
+  CycloneDX schema; a part of another version loses its entries.
+- docs/schwachstellen.md shows the statement as it is.
+No network: Qt's source is read from the cache scripts/windows-qt.sh keeps.
+"""
+
+import glob
+import importlib.util
+import json
+import os
+import re
+import shlex
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+from urllib.parse import quote
+
+SBOM, NAMEN = sys.argv[1:3]
+WURZEL = Path(SBOM).resolve().parent.parent
+ERKLAERUNG = WURZEL / "sicherheit" / "schwachstellen.json"
+QT_SKRIPT = WURZEL / "scripts" / "windows-qt.sh"
+QT_HINWEISE = WURZEL / "lizenzen" / "qt-hinweise.py"
+SEITE = WURZEL / "docs" / "schwachstellen.md"
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+sys.path.insert(0, str(WURZEL / "scripts"))
+import schwachstellen  # noqa: E402
+from tst_sbom import validator  # noqa: E402  (CycloneDX's schema, as the SBOM test loads it)
+
+QT = "teil:qt6-base-dev"
+GCC = "teil:gcc-mingw-w64-x86-64-posix-runtime"
+
+# A Windows program folder with stand-in bytes: the program, Qt, the runtime.
+WINDOWS_ORDNER = {
+    "dosalix.exe": b"MZ dosalix",
+    "Qt6Core.dll": b"MZ core",
+    "platforms/qwindows.dll": b"MZ platform",
+    "libstdc++-6.dll": b"MZ libstdc++",
+    "libwinpthread-1.dll": b"MZ winpthread",
+}
+
+
+def cve_patches():
+    text = QT_SKRIPT.read_text(encoding="utf-8")
+    return shlex.split(re.search(r"^CVE_PATCHES=\(([^)]*)\)", text, re.M).group(1))
+
+
+def debian_version(paket):
+    return subprocess.run(["dpkg-query", "-W", "-f=${Version}", paket], check=True,
+                          capture_output=True, text=True).stdout
+
+
+def qt_version():
+    """This machine's qt6-base-dev without Debian's suffix, as windows-qt.sh takes it."""
+    return debian_version("qt6-base-dev").split("+")[0]
+
+
+def qt_quelle():
+    """Debian's original tarball of that Qt, when windows-qt.sh has fetched it."""
+    cache = os.environ.get("DOSALIX_WINQT_CACHE", "/var/cache/dosalix")
+    treffer = sorted(glob.glob(f"{cache}/qt{qt_version()}-quelle/qt6-base_*.orig.tar.*"))
+    return treffer[0] if treffer else None
+
+
+def qt_teile_aus_quelle(tarball, ziel):
+    """The parts compiled into Qt's DLLs, chosen as the licence notices choose them."""
+    Path(ziel).mkdir()
+    subprocess.run(["tar", "-xf", tarball, "-C", str(ziel), "--strip-components=1",
+                    "--wildcards", "*/qt_attribution.json"], check=True)
+    spec = importlib.util.spec_from_file_location("qt_hinweise", QT_HINWEISE)
+    hinweise = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(hinweise)
+    return [{"name": e.get("Name", e.get("Id", relativ)), "ordner": relativ,
+             **({"version": str(e["Version"])} if e.get("Version") else {})}
+            for _, relativ, e in hinweise.eintraege(str(ziel))]
+
+
+def komponenten(liste):
+    for k in liste:
+        yield k
+        yield from komponenten(k.get("components", ()))
+
+
+class Erklaerung(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.erklaerung = json.loads(ERKLAERUNG.read_text(encoding="utf-8"))
+        cls.eintraege = {e["id"]: e for e in cls.erklaerung["schwachstellen"]}
+        cls.teile = {t["bom-ref"]: t for t in cls.erklaerung["teile"]}
+        cls.arbeit = tempfile.TemporaryDirectory()
+        cls.ordner = Path(cls.arbeit.name)
+        cls.quelle = qt_quelle()
+        if cls.quelle:
+            cls.qt_teile = qt_teile_aus_quelle(cls.quelle, cls.ordner / "quelle")
+        else:
+            # Without Qt's source the statement's own list stands in for it.
+            cls.qt_teile = [{"name": ref.split(":", 2)[2], "ordner": ref.split(":")[1],
+                             "version": t["version"]}
+                            for ref, t in cls.teile.items() if ref.startswith("qt-teil:")]
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.arbeit.cleanup()
+
+    def sbom(self, name, qt_teile):
+        ordner = self.ordner / name / "Dosalix"
+        for pfad, daten in WINDOWS_ORDNER.items():
+            (ordner / pfad).parent.mkdir(parents=True, exist_ok=True)
+            (ordner / pfad).write_bytes(daten)
+        teile = self.ordner / f"{name}.json"
+        teile.write_text(json.dumps(qt_teile), encoding="utf-8")
+        ausgabe = self.ordner / f"{name}.cdx.json"
+        ergebnis = subprocess.run([sys.executable, SBOM, "windows", str(ordner), NAMEN,
+                                   str(ausgabe), "--qt-teile", str(teile)],
+                                  capture_output=True, text=True, check=True)
+        bom = json.loads(ausgabe.read_text(encoding="utf-8"))
+        fehler = sorted(validator().iter_errors(bom), key=str)
+        self.assertEqual([], [f"{list(f.absolute_path)}: {f.message}" for f in fehler])
+        return bom, ergebnis.stderr
+
+    def test_everyAppliedCvePatchIsListedAsFixingItsCve(self):
+        patches = cve_patches()
+        self.assertTrue(patches)
+        for patch in patches:
+            with self.subTest(patch=patch):
+                kennung = re.match(r"cve-\d{4}-\d+", patch, re.I).group(0).upper()
+                eintrag = self.eintraege.get(kennung)
+                self.assertIsNotNone(eintrag, f"{kennung} fehlt in {ERKLAERUNG.name}")
+                self.assertEqual(("resolved", patch), (eintrag["stand"], eintrag.get("patch")))
+                self.assertIn(QT, eintrag["teile"])
+        # A fix the build does not apply is no fix.
+        behauptet = {e["id"]: e["patch"] for e in self.eintraege.values() if e["stand"] == "resolved"}
+        self.assertEqual(set(patches), set(behauptet.values()), behauptet)
+
+    def test_theStatementIsForTheQtAndThePartsThatAreBuilt(self):
+        self.assertEqual(qt_version(), self.teile[QT]["version"])
+        if not self.quelle:
+            self.skipTest("Qts Quelle ist nicht im Cache (scripts/windows-qt.sh holt sie)")
+        gebaut = {f"qt-teil:{t['ordner']}:{t['name']}": t.get("version") for t in self.qt_teile}
+        for ref, teil in self.teile.items():
+            if ref.startswith("qt-teil:"):
+                with self.subTest(teil=ref):
+                    self.assertIn(ref, gebaut, "kein solcher Teil in Qts Quelle")
+                    self.assertEqual(gebaut[ref], teil["version"])
+
+    def test_theWindowsSbomCarriesEveryEntryForComponentsItHas(self):
+        bom, _ = self.sbom("voll", self.qt_teile)
+        vorhanden = {k["bom-ref"]: k for k in komponenten(bom["components"])}
+        for eintrag in self.eintraege.values():
+            with self.subTest(eintrag=eintrag["id"]):
+                self.assertEqual([], [r for r in eintrag["teile"] if r not in vorhanden])
+        self.assertEqual([], [r for r in self.teile if r not in vorhanden])
+        geschrieben = {v["id"]: v for v in bom["vulnerabilities"]}
+        self.assertEqual(set(self.eintraege), set(geschrieben))
+        # A fix is claimed only with the patch in Qt's pedigree, as the SBOM lists it.
+        im_stammbaum = {r["name"] for p in vorhanden[QT]["pedigree"]["patches"]
+                        for r in p.get("resolves", ())}
+        for kennung, eintrag in self.eintraege.items():
+            with self.subTest(eintrag=kennung):
+                v = geschrieben[kennung]
+                self.assertEqual([{"ref": r} for r in eintrag["teile"]], v["affects"])
+                if eintrag["stand"] == "resolved":
+                    self.assertEqual("resolved_with_pedigree", v["analysis"]["state"])
+                    self.assertIn(eintrag["patch"], im_stammbaum)
+                else:
+                    self.assertEqual((eintrag["stand"], eintrag.get("begruendung")),
+                                     (v["analysis"]["state"], v["analysis"].get("justification")))
+        # Scanners find Qt and the parts by their CPEs, for the versions that ship.
+        self.assertEqual(f"cpe:2.3:a:qt:qt:{qt_version()}:*:*:*:*:*:*:*", vorhanden[QT]["cpe"])
+        self.assertEqual(f"pkg:deb/debian/qt6-base@{quote(debian_version('qt6-base-dev'), safe='')}"
+                         "?arch=source", vorhanden[QT]["purl"])
+        gcc = debian_version("gcc-mingw-w64-x86-64-posix-runtime").split("-")[0]
+        self.assertEqual(f"cpe:2.3:a:gnu:gcc:{gcc}:*:*:*:*:*:*:*", vorhanden[GCC]["cpe"])
+        for ref in self.teile:
+            if ref.startswith("qt-teil:"):
+                with self.subTest(teil=ref):
+                    self.assertIn(f":{vorhanden[ref]['version']}:", vorhanden[ref]["cpe"])
+
+    def test_aPartOfAnotherVersionLosesItsEntries(self):
+        libpng = "qt-teil:src/3rdparty/libpng:LibPNG"
+        anders = [{**t, "version": "1.6.99"} if t["ordner"] == "src/3rdparty/libpng" else t
+                  for t in self.qt_teile]
+        bom, meldung = self.sbom("anders", anders)
+        geschrieben = {v["id"] for v in bom["vulnerabilities"]}
+        fuer_libpng = {k for k, e in self.eintraege.items() if libpng in e["teile"]}
+        self.assertTrue(fuer_libpng)
+        self.assertEqual(set(self.eintraege) - fuer_libpng, geschrieben)
+        self.assertIn(f"libpng {self.teile[libpng]['version']}", meldung)
+        # The identifiers still name what ships.
+        teil = next(k for k in komponenten(bom["components"]) if k["bom-ref"] == libpng)
+        self.assertEqual("cpe:2.3:a:libpng:libpng:1.6.99:*:*:*:*:*:*:*", teil["cpe"])
+
+    def test_everyEntrySaysWhatItRestsOn(self):
+        for eintrag in self.erklaerung["schwachstellen"]:
+            with self.subTest(eintrag=eintrag["id"]):
+                self.assertRegex(eintrag["id"], r"^CVE-\d{4}-\d{4,}$")
+                self.assertTrue(eintrag["quellen"])
+                self.assertTrue(eintrag["detail"].strip())
+                self.assertEqual(eintrag["stand"] == "not_affected", "begruendung" in eintrag)
+                self.assertEqual(eintrag["stand"] == "resolved", "patch" in eintrag)
+                if eintrag["stand"] == "exploitable":
+                    self.assertTrue(eintrag.get("antwort"))
+        kennungen = [e["id"] for e in self.erklaerung["schwachstellen"]]
+        self.assertEqual(len(kennungen), len(set(kennungen)))
+
+    def test_thePageShowsTheStatementAsItIs(self):
+        text = SEITE.read_text(encoding="utf-8")
+        self.assertEqual(schwachstellen.seite_mit_tabelle(text, self.erklaerung), text,
+                         "python3 scripts/schwachstellen.py docs/schwachstellen.md")
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
