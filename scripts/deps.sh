@@ -42,8 +42,9 @@ TEST_PACKAGES=(
   weston qt6-wayland
   # real printing in the tests: CUPS with the PDF printer, PDF to PNG
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
-  # fuzzing and sanitizers
-  clang libclang-rt-14-dev
+  # fuzzing and sanitizers (the runtimes of Debian's default clang, whatever
+  # its version: 14 on Debian 12, 19 on Debian 13)
+  clang libclang-rt-dev
   # benchmarks: peak memory of a run (GNU time)
   time
   # desktop integration checks, and the Debian package (cpack runs
