@@ -40,12 +40,19 @@ done
 if ! bericht=$(desktop-file-validate "$desktop" 2>&1) || [ -n "$bericht" ]; then
   fail "desktop-file-validate: $bericht"
 fi
-ausnahme=--override=cid-maybe-not-rdns=pedantic
-appstreamcli validate --no-net --strict "$ausnahme" "$metainfo" >/dev/null ||
-  fail "appstreamcli validate: $(appstreamcli validate --no-net --strict "$ausnahme" "$metainfo")"
+ausnahmen=(--override=cid-maybe-not-rdns=pedantic)
+# The maker is named with <developer_name>, which AppStream 0.16 (Debian 12)
+# and 1.x (Debian 13) both read; 1.x's <developer> is unknown to 0.16. So 1.x's
+# remark that <developer_name> is deprecated is expected too, and lowered to a
+# pedantic hint (0.16 does not know that remark and refuses to lower it).
+if dpkg --compare-versions "$(dpkg-query -W -f='${Version}' appstream)" ge 1.0; then
+  ausnahmen+=(--override=developer-name-tag-deprecated=pedantic)
+fi
+appstreamcli validate --no-net --strict "${ausnahmen[@]}" "$metainfo" >/dev/null ||
+  fail "appstreamcli validate: $(appstreamcli validate --no-net --strict "${ausnahmen[@]}" "$metainfo")"
 # The installed tree: metainfo, launcher entry and icon found together.
-appstreamcli validate-tree --no-net --strict "$ausnahme" "$root" >/dev/null ||
-  fail "appstreamcli validate-tree: $(appstreamcli validate-tree --no-net --strict "$ausnahme" "$root")"
+appstreamcli validate-tree --no-net --strict "${ausnahmen[@]}" "$root" >/dev/null ||
+  fail "appstreamcli validate-tree: $(appstreamcli validate-tree --no-net --strict "${ausnahmen[@]}" "$root")"
 
 # The entry starts the installed program and names the installed icon.
 eintrag() { sed -n "s/^$1=//p" "$desktop"; }
