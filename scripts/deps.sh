@@ -56,6 +56,9 @@ TEST_PACKAGES=(
   # the SBOMs validated against the CycloneDX schema; what differs between two
   # builds of the same commit (scripts/pruefe-reproduzierbar.sh)
   python3-jsonschema diffoscope-minimal
+  # the Windows SBOM's test names the MinGW runtime by the versions of its
+  # Debian packages (scripts/sbom.py)
+  gcc-mingw-w64-x86-64-posix-runtime mingw-w64-x86-64-dev
 )
 
 WINDOWS_PACKAGES=(
