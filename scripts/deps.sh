@@ -42,8 +42,9 @@ TEST_PACKAGES=(
   weston qt6-wayland
   # real printing in the tests: CUPS with the PDF printer, PDF to PNG
   cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils
-  # fuzzing and sanitizers
-  clang libclang-rt-14-dev
+  # fuzzing and sanitizers (the runtimes of Debian's default clang, whatever
+  # its version: 14 on Debian 12, 19 on Debian 13)
+  clang libclang-rt-dev
   # benchmarks: peak memory of a run (GNU time)
   time
   # desktop integration checks, and the Debian package (cpack runs
@@ -55,6 +56,9 @@ TEST_PACKAGES=(
   # the SBOMs validated against the CycloneDX schema; what differs between two
   # builds of the same commit (scripts/pruefe-reproduzierbar.sh)
   python3-jsonschema diffoscope-minimal
+  # the Windows SBOM's test names the MinGW runtime by the versions of its
+  # Debian packages (scripts/sbom.py)
+  gcc-mingw-w64-x86-64-posix-runtime mingw-w64-x86-64-dev
 )
 
 WINDOWS_PACKAGES=(

@@ -7,8 +7,10 @@
 #
 # TITEL is the main window's title, by which the window is found (the build's
 # namen.sh has it as dosalix_titel).
-# Painted means: the main window is mapped and Qt has handed its first painted
-# frame to the X server (Qt's widget painting log, read from stderr, says so).
+# Painted means: the main window is mapped and the program has handed its first
+# painted frame to the X server. The program says so itself: started with
+# DOSALIX_MELDE_GEMALT set, it prints the line "gemalt" on standard output then
+# (ui/main/programmstart.cpp); no log wording of Qt is relied on.
 #   --foto BILD.png  save a screenshot of the main window (with tools/fensterfoto
 #                    of the build; FENSTERFOTO names another one)
 #   --still          fail when the program wrote anything on stderr or loaded an
@@ -47,19 +49,20 @@ if [ "$innen" = 0 ]; then
 fi
 
 fehler=$(mktemp)
-env -u QT_MESSAGE_PATTERN QT_QPA_PLATFORM=xcb QT_LOGGING_RULES='qt.widgets.painting=true' \
-  QT_FORCE_STDERR_LOGGING=1 "$programm" 2>"$fehler" >/dev/null &
+ausgabe=$(mktemp)
+env -u QT_MESSAGE_PATTERN -u QT_LOGGING_RULES QT_QPA_PLATFORM=xcb DOSALIX_MELDE_GEMALT=1 \
+  QT_FORCE_STDERR_LOGGING=1 "$programm" 2>"$fehler" >"$ausgabe" &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true; rm -f "$fehler"' EXIT
-# What the program itself said, without the painting log.
-meldungen() { grep -v '^qt\.widgets\.painting: ' "$fehler" || true; }
+trap 'kill "$pid" 2>/dev/null || true; rm -f "$fehler" "$ausgabe"' EXIT
+# What the program said on stderr.
+meldungen() { cat "$fehler"; }
 
 # The X window id of the main window, once it is mapped.
 fenster() {
   xwininfo -root -tree 2>/dev/null | awk -v t="\"$titel\"" 'index($0, t) && !n++ { print $1 }'
 }
 gemalt() {
-  grep -q '^qt\.widgets\.painting: Flushing .* name="Form1")$' "$fehler" || return 1
+  grep -qx gemalt "$ausgabe" || return 1
   [ -n "$(fenster)" ]
 }
 for _ in $(seq 200); do

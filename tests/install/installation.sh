@@ -41,6 +41,20 @@ if ! bericht=$(desktop-file-validate "$desktop" 2>&1) || [ -n "$bericht" ]; then
   fail "desktop-file-validate: $bericht"
 fi
 ausnahme=--override=cid-maybe-not-rdns=pedantic
+# The metainfo names the maker twice, for the AppStream of either release:
+# Debian 13's (1.x) reads only <developer>, Debian 12's (0.16) only
+# <developer_name>, and each validator remarks on the tag the other one reads
+# (deprecated; unknown). Both must name the maker; each validator checks the
+# metainfo (this scratch copy) without the tag its AppStream does not read.
+grep -q "^  <developer_name>$dosalix_hersteller</developer_name>$" "$metainfo" ||
+  fail "metainfo: <developer_name> nennt nicht $dosalix_hersteller"
+grep -q "<developer id=\"[a-z.]*\"> *<name>$dosalix_hersteller</name> *</developer>" \
+  <<<"$(tr -d '\n' <"$metainfo")" || fail "metainfo: <developer> nennt nicht $dosalix_hersteller"
+if dpkg --compare-versions "$(dpkg-query -W -f='${Version}' appstream)" ge 1.0; then
+  sed -i '/^  <developer_name>/d' "$metainfo"
+else
+  sed -i '/^  <developer id=/,/^  <\/developer>$/d' "$metainfo"
+fi
 appstreamcli validate --no-net --strict "$ausnahme" "$metainfo" >/dev/null ||
   fail "appstreamcli validate: $(appstreamcli validate --no-net --strict "$ausnahme" "$metainfo")"
 # The installed tree: metainfo, launcher entry and icon found together.

@@ -151,7 +151,10 @@ class Sbom(unittest.TestCase):
     def test_windowsNamesQtWithItsSecurityPatchesAndTheRuntime(self):
         bom, _ = self.erzeugen("windows", self.windows_ordner("qt"))
         qt = self.teil(bom, "qt6-base-dev")
-        self.assertEqual("6.4.2", qt["version"])
+        # Qt for Windows is built from the source of the host's Qt
+        # (scripts/windows-qt.sh): 6.4.2 on Debian 12, 6.8.2 on Debian 13.
+        self.assertEqual(re.match(r"(\d+:)?(\d+\.\d+\.\d+)[+~-]", version("qt6-base-dev")).group(2),
+                         qt["version"])
         text = QT_SKRIPT.read_text(encoding="utf-8")
         patches = shlex.split(re.search(r"^CVE_PATCHES=\(([^)]*)\)", text, re.M).group(1))
         self.assertTrue(patches)

@@ -3,6 +3,13 @@
 // is drawn into an image of another resolution. Runs on the offscreen platform
 // with two screens (zwei-bildschirme.json): "Arbeitsplatz 100" at 100 %,
 // "Laptop 200" at 200 %.
+// The laptop's scale is given as X11 gives it, by the screen's logical DPI
+// (192 on a base of 96): Qt's high-DPI scaling makes that a factor of 2 for the
+// screen and for every window on it, on the offscreen platform as on xcb. The
+// offscreen platform's own "dpr" of a screen is not used: Qt 6.4's widgets
+// took their ratio from their screen, Qt 6.8's take it from their window, and
+// the offscreen platform's windows report 1 whatever their screen's "dpr" says.
+// (Wayland windows report their output's scale themselves: tst_wayland_200.)
 
 #include "testfenster.h"
 

@@ -3,13 +3,20 @@
     tst_familienname.py familienname.py ORIGINAL.ttf GEBAUT.ttf
 
 Makes the face anew from ORIGINAL (Debian's fonts-wine tahoma.ttf) and
-compares it byte for byte with the file of the sources (GEBAUT), so that the
-two cannot drift apart; checks that file against the face it was made from,
-and the script itself with other names: the naming table names the new
-family in exactly the records that named the old one, every other table is
-byte for byte the original's, and every checksum is valid (read here from the
-file's own bytes, not through fontTools). A file that is no face, or a name
-that is not plain ASCII, fails the step and leaves no file behind.
+compares it with the file of the sources (GEBAUT), so that the two cannot
+drift apart; checks that file against the face it was made from, and the
+script itself with other names: the naming table names the new family in
+exactly the records that named the old one, every other table is byte for
+byte the original's, and every checksum is valid (read here from the file's
+own bytes, not through fontTools). A file that is no face, or a name that is
+not plain ASCII, fails the step and leaves no file behind.
+
+The file of the sources was made from Debian 12's tahoma.ttf. Debian builds
+that face anew for each release (FontForge, from Wine's source), and each
+build stamps it with its own dates, in FFTM and head; outlines, metrics,
+hinting, bitmaps and names are the same. So the file of the sources is
+compared with the original of this machine up to those stamps; what the
+script makes here, it must make with the original's stamps unchanged.
 """
 
 import os
@@ -44,6 +51,17 @@ def tabellen(datei):
     return daten, verzeichnis
 
 
+def ohne_stempel(kennung, tabelle):
+    """A table without what records when the face was built: FontForge's
+    timestamps (FFTM after its version) and head's checksum adjustment (over
+    the whole file), creation and modification dates."""
+    if kennung == "FFTM":
+        return tabelle[:4]
+    if kennung == "head":
+        return tabelle[:8] + b"\0" * 4 + tabelle[12:20] + b"\0" * 16 + tabelle[36:]
+    return tabelle
+
+
 def namen(datei):
     return {
         (r.platformID, r.platEncID, r.langID, r.nameID): r.toUnicode()
@@ -52,7 +70,7 @@ def namen(datei):
 
 
 class Familienname(unittest.TestCase):
-    def pruefe(self, datei, familie):
+    def pruefe(self, datei, familie, mit_stempeln=True):
         daten, verzeichnis = tabellen(datei)
         original, original_verzeichnis = tabellen(ORIGINAL)
         self.assertEqual(sorted(verzeichnis), sorted(original_verzeichnis))
@@ -71,6 +89,8 @@ class Familienname(unittest.TestCase):
                 vorher = original[o_stelle : o_stelle + o_laenge]
                 if kennung == "head":
                     vorher = vorher[:8] + b"\0\0\0\0" + vorher[12:]
+                if not mit_stempeln:
+                    tabelle, vorher = ohne_stempel(kennung, tabelle), ohne_stempel(kennung, vorher)
                 if kennung != "name":
                     self.assertEqual(tabelle, vorher)
 
@@ -91,19 +111,36 @@ class Familienname(unittest.TestCase):
         # Twice, so that a date or anything else of the moment written into
         # the file shows as well.
         with tempfile.TemporaryDirectory() as ordner:
+            gemacht = []
             for lauf in (1, 2):
                 ziel = os.path.join(ordner, f"neu{lauf}.ttf")
                 subprocess.run([sys.executable, SKRIPT, ORIGINAL, "Dosalix Tahoma", ziel],
                                check=True)
-                with open(ziel, "rb") as neu, open(GEBAUT, "rb") as gebaut:
+                with open(ziel, "rb") as neu:
+                    gemacht.append(neu.read())
+            self.assertEqual(gemacht[0], gemacht[1])
+            # The same tables with the same bytes, up to the original's
+            # stamps; the naming table by what it says.
+            _, neu_verzeichnis = tabellen(ziel)
+            gebaut, gebaut_verzeichnis = tabellen(GEBAUT)
+            neu = gemacht[0]
+            hinweis = (f"{GEBAUT} ist nicht, was familienname.py aus {ORIGINAL} macht: "
+                       "mit tools/familienname.py neu schreiben")
+            self.assertEqual(sorted(neu_verzeichnis), sorted(gebaut_verzeichnis), hinweis)
+            for kennung, (_, stelle, laenge) in neu_verzeichnis.items():
+                if kennung == "name":
+                    continue
+                with self.subTest(tabelle=kennung):
+                    _, g_stelle, g_laenge = gebaut_verzeichnis[kennung]
                     self.assertTrue(
-                        neu.read() == gebaut.read(),
-                        f"{GEBAUT} ist nicht, was familienname.py aus {ORIGINAL} macht: "
-                        "mit tools/familienname.py neu schreiben",
+                        ohne_stempel(kennung, neu[stelle : stelle + laenge])
+                        == ohne_stempel(kennung, gebaut[g_stelle : g_stelle + g_laenge]),
+                        hinweis,
                     )
+            self.assertEqual(namen(ziel), namen(GEBAUT), hinweis)
 
     def test_built_face_carries_its_own_family_name(self):
-        self.pruefe(GEBAUT, "Dosalix Tahoma")
+        self.pruefe(GEBAUT, "Dosalix Tahoma", mit_stempeln=False)
         gelesen = namen(GEBAUT)
         self.assertEqual(gelesen[(3, 1, 1033, 1)], "Dosalix Tahoma")
         self.assertEqual(gelesen[(3, 1, 1033, 6)], "DosalixTahoma")

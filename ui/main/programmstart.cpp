@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
 #include <utility>
 
 namespace dosalix::ui {
@@ -31,6 +32,33 @@ QAccessibleInterface* fensterZugang(const QString& klasse, QObject* objekt) {
 // start of the main window.
 QString fehlendeDateien;
 
+// With DOSALIX_MELDE_GEMALT set in its environment, the program prints the line
+// "gemalt" on standard output once the main window's first frame is painted
+// and handed to the window system, and nothing else. Scripts that start it
+// with no one looking at the screen (scripts/starte-virtuell.sh, for run.sh
+// and the package test) wait for that line. The first paint event starts the
+// frame; a zero timer fires once the frame, its child widgets and the flush to
+// the window system are done.
+class GemaltMelder : public QObject {
+public:
+    explicit GemaltMelder(QWidget& fenster) : QObject(&fenster) {
+        fenster.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Paint && objekt == parent()) {
+            objekt->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                std::fputs("gemalt\n", stdout);
+                std::fflush(stdout);
+                deleteLater();
+            });
+        }
+        return QObject::eventFilter(objekt, ereignis);
+    }
+};
+
 } // namespace
 
 void richteAnwendungEin() {
@@ -52,6 +80,8 @@ std::unique_ptr<Form1> starteHauptfenster(Plattformdienste dienste, Zahlenformat
         schritte.eingerichtet();
     const auto meldungen = dienste.meldungen;
     auto form1 = std::make_unique<Form1>(std::move(dienste), std::move(format));
+    if (qEnvironmentVariableIsSet("DOSALIX_MELDE_GEMALT"))
+        new GemaltMelder(*form1);
     if (schritte.gebaut)
         schritte.gebaut(*form1);
     form1->Form_Load();
