@@ -2,13 +2,13 @@
 # The protections Debian builds its programs with, read from a Linux program:
 #   - by hardening-check (devscripts): position independence, the stack
 #     protector, read-only relocations with immediate binding, control-flow
-#     protection (CET on x86). Not the fortified C library calls: Dosalix's
-#     only calls of the functions glibc fortifies are the C++ library's
-#     copies (memcpy, memmove, memset) into objects of a size known only at
-#     run time, which _FORTIFY_SOURCE=2 cannot check: hardening-check finds
-#     no protected call with it or without it. A program is
-#     marked for CET only if every object linked in is, the C library's
-#     start files too: Debian 12's are not, so there the mark is asked for
+#     protection (CET on x86, branch protection on arm64). Not the fortified
+#     C library calls: Dosalix's only calls of the functions glibc fortifies
+#     are the C++ library's copies (memcpy, memmove, memset) into objects of
+#     a size known only at run time, which _FORTIFY_SOURCE=2 cannot check, so
+#     hardening-check finds no protected call with it or without it. A program
+#     is marked for CET only if every object linked in is, the C library's
+#     start files too: Debian 12's and 13's are not, so the mark is asked for
 #     only where the start files carry it, and the compiler's record below
 #     shows the program's own code compiled for it;
 #   - stack clash protection leaves code only in functions with large or
@@ -26,16 +26,25 @@ programm=$1 compiler=${2:-g++}
   echo "FEHLER: $programm fehlt" >&2
   exit 1
 }
-ausser=(--nofortify)
+
+# hardening-check names each missing protection by a tag (--lintian):
+# those that cannot be there on this machine are let through.
+erlaubt=(no-fortify-functions)
 case $(uname -m) in
 x86_64 | i?86)
   readelf -n "$("$compiler" -print-file-name=Scrt1.o)" | grep -q 'x86 feature:.*IBT' ||
-    ausser+=(--nocfprotection)
+    erlaubt+=(no-cfprotection)
+  erlaubt+=(no-branchprotection)
   ;;
+aarch64) erlaubt+=(no-cfprotection) ;;
 esac
-if ! bericht=$(hardening-check "${ausser[@]}" "$programm" 2>&1); then
-  echo "FEHLER: $programm ist nicht wie Debians Programme geschützt:" >&2
-  echo "$bericht" >&2
+fehlend=()
+while IFS=: read -r marke _; do
+  [[ " ${erlaubt[*]} " == *" $marke "* ]] || fehlend+=("$marke")
+done < <(hardening-check --lintian "$programm")
+if [ ${#fehlend[@]} -gt 0 ]; then
+  echo "FEHLER: $programm ist nicht wie Debians Programme geschützt (${fehlend[*]}):" >&2
+  hardening-check --verbose "$programm" >&2 || true
   exit 1
 fi
 
