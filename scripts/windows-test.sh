@@ -26,7 +26,7 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")
 bash tests/windows/lizenzen.sh "$dir/Dosalix" "$dir/dosalix-$version-windows.zip" \
   "$dir/dosalix-$version.msi"
 echo "windows-test: Lizenzen des Programmordners, des Zip-Archivs und des .msi vollständig"
-bash tests/windows/haertung.sh "$dir/Dosalix" "$dir" "$dir/msi-pruefung.dll"
+bash tests/windows/haertung.sh "$dir/Dosalix" "$dir/dosalix.exe" "$dir/msi-pruefung.dll"
 echo "windows-test: ASLR, DEP, Stapelschutz und geschützte Aufrufe vorhanden"
 
 # The tests must find no printer (no row may print on paper), and they draw

@@ -10,9 +10,9 @@
 #     linked in, with its __stack_chk_fail and the guard, and the checking
 #     versions of the C library's copy functions it calls.
 #
-#   haertung.sh PROGRAMMORDNER BAU-ORDNER [PRUEFUNGS-DLL]
+#   haertung.sh PROGRAMMORDNER GEBAUTES-DOSALIX.EXE [PRUEFUNGS-DLL]
 source "$(dirname "$0")/../../scripts/lib/fehler.sh"
-ordner=$1 bau=$2 pruefung=${3:-}
+ordner=$1 gebaut=$2 pruefung=${3:-}
 nm=x86_64-w64-mingw32-nm
 fehler=0
 fail() {
@@ -55,7 +55,7 @@ done < <(find "$ordner" -type f \( -iname '*.exe' -o -iname '*.dll' \) -print0)
 [ -z "$pruefung" ] || pruefe_pe "$pruefung"
 
 # Symbols of the built dosalix.exe (nm's POSIX format: name, type, value).
-symbole=$("$nm" -P "$bau/app/dosalix.exe" | awk '{ print $1 }')
+symbole=$("$nm" -P "$gebaut" | awk '{ print $1 }')
 hat() { grep -qx -- "$1" <<<"$symbole"; }
 hat __stack_chk_fail || fail "dosalix.exe ohne Stapelschutz (__stack_chk_fail)"
 hat __stack_chk_guard || fail "dosalix.exe ohne Stapelschutz (__stack_chk_guard)"
