@@ -9,6 +9,15 @@ set(CPACK_PACKAGE_CONTACT "${DOSALIX_KONTAKT}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# Stripped as Debian's tools strip (dh_strip): the compilers' notes in
+# .comment go too, which `cmake --install --strip` leaves (the install rule is
+# read after app/'s, which installs and strips the program).
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/dosalix\"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 # The same commit gives the same package: CPack sorts the members, makes root
 # their owner and takes their times from SOURCE_DATE_EPOCH (the build scripts
 # set it to the commit's time). Their modes follow the umask, for the folders

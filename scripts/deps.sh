@@ -50,6 +50,9 @@ TEST_PACKAGES=(
   # desktop integration checks, and the Debian package (cpack runs
   # dpkg-shlibdeps, which needs file)
   desktop-file-utils appstream dpkg-dev file
+  # the Debian package checked as Debian's are: lintian, and hardening-check
+  # (devscripts) for the protections of the program
+  lintian devscripts
   # the check that no built file is tracked, and the commit's time for the
   # builds (scripts/lib/quellzeit.sh)
   git

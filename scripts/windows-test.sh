@@ -11,7 +11,8 @@
 #      through setup.exe, silently and with pages, update, refusals, removal
 #      (tests/windows/installer.sh on a virtual X display).
 # Before them, the licences of the program folder, the zip and the .msi
-# (tests/windows/lizenzen.sh).
+# (tests/windows/lizenzen.sh), and the protections of its files
+# (tests/windows/haertung.sh).
 # Usage: scripts/windows-test.sh [folder, default build-windows]
 source "$(dirname "$0")/lib/fehler.sh"
 source "$(dirname "$0")/lib/wine.sh"
@@ -26,6 +27,8 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")
 bash tests/windows/lizenzen.sh "$dir/Dosalix" "$dir/dosalix-$version-windows.zip" \
   "$dir/dosalix-$version.msi"
 echo "windows-test: Lizenzen des Programmordners, des Zip-Archivs und des .msi vollständig"
+bash tests/windows/haertung.sh "$dir/Dosalix" "$dir/dosalix.exe" "$dir/msi-pruefung.dll"
+echo "windows-test: ASLR, DEP, Stapelschutz und geschützte Aufrufe vorhanden"
 
 # The tests must find no printer (no row may print on paper), and they draw
 # offscreen. The locale tests choose their regional settings themselves

@@ -40,12 +40,15 @@ done
 grep -q '@[a-z.-]*\.example>$' <<<"$(feld Maintainer)" || fail "Maintainer: $(feld Maintainer)"
 
 # Contents: the program, the face and Qt's German texts beside it, its desktop
-# integration, nothing else.
+# integration, its documents (licences, changelog, manual pages in English and
+# German) and lintian's overrides, nothing else.
 erwartet=$(printf '%s\n' ./usr/bin/dosalix \
   ./usr/share/dosalix/dosalix-tahoma.ttf ./usr/share/dosalix/qtbase_de.qm \
   "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
   "./usr/share/icons/hicolor/"{32x32,48x48,64x64,128x128,256x256}"/apps/$id.png" \
-  ./usr/share/doc/dosalix/copyright | sort)
+  ./usr/share/doc/dosalix/copyright ./usr/share/doc/dosalix/changelog.gz \
+  ./usr/share/man/man1/dosalix.1.gz ./usr/share/man/de/man1/dosalix.1.gz \
+  ./usr/share/lintian/overrides/dosalix | sort)
 inhalt=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 [ "$inhalt" = "$erwartet" ] || fail "Inhalt:
 $inhalt"

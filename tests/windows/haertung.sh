@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The protections of the Windows build, read from the files themselves:
+#   - every .exe and .dll of the program folder (dosalix.exe, Qt's and
+#     MinGW's DLLs, the plugins) and the Windows Installer package's check
+#     asks Windows for ASLR with high entropy and for DEP: the PE header's
+#     DllCharacteristics carry HIGH_ENTROPY_VA (0x20), DYNAMIC_BASE (0x40) and
+#     NX_COMPAT (0x100), and the file keeps its relocations (ASLR needs them);
+#   - dosalix.exe as built (before the program folder's copy is stripped)
+#     carries the stack protector and the fortified calls: GCC's libssp,
+#     linked in, with its __stack_chk_fail and the guard, and the checking
+#     versions of the C library's copy functions it calls.
+#
+#   haertung.sh PROGRAMMORDNER GEBAUTES-DOSALIX.EXE [PRUEFUNGS-DLL]
+source "$(dirname "$0")/../../scripts/lib/fehler.sh"
+ordner=$1 gebaut=$2 pruefung=${3:-}
+nm=x86_64-w64-mingw32-nm
+fehler=0
+fail() {
+  echo "FEHLER: $*" >&2
+  fehler=1
+}
+
+# A little-endian number of BYTES bytes at OFFSET of FILE.
+zahl() { od -An -tu"$3" -j"$2" -N"$3" "$1" | tr -d ' '; }
+
+# The PE header: its offset at 0x3c; the optional header 24 bytes after
+# "PE\0\0"; in a 64-bit file (magic 0x20b) DllCharacteristics at 70 into it.
+pruefe_pe() {
+  local datei=$1 pe magic merkmale name
+  name=${datei#"$ordner"/}
+  pe=$(zahl "$datei" 60 4)
+  if [ "$(od -An -c -j"$pe" -N4 "$datei" | tr -d ' ')" != 'PE\0\0' ]; then
+    fail "$name: keine PE-Datei"
+    return
+  fi
+  magic=$(zahl "$datei" $((pe + 24)) 2)
+  [ "$magic" = $((0x20b)) ] || { fail "$name: keine 64-Bit-Datei (Magic $magic)"; return; }
+  merkmale=$(zahl "$datei" $((pe + 24 + 70)) 2)
+  local -A bits=([HIGH_ENTROPY_VA]=0x20 [DYNAMIC_BASE]=0x40 [NX_COMPAT]=0x100)
+  for merkmal in "${!bits[@]}"; do
+    ((merkmale & bits[$merkmal])) || fail "$name: $merkmal fehlt (DllCharacteristics $(printf 0x%x "$merkmale"))"
+  done
+  # IMAGE_FILE_RELOCS_STRIPPED (0x1) in the file header's characteristics,
+  # 22 bytes after "PE\0\0": without relocations Windows cannot move it.
+  (($(zahl "$datei" $((pe + 22)) 2) & 0x1)) && fail "$name: ohne Relokationen, ASLR unmöglich"
+  return 0
+}
+
+anzahl=0
+while IFS= read -r -d '' datei; do
+  pruefe_pe "$datei"
+  anzahl=$((anzahl + 1))
+done < <(find "$ordner" -type f \( -iname '*.exe' -o -iname '*.dll' \) -print0)
+[ "$anzahl" -gt 1 ] || fail "$ordner: keine Programme und DLLs"
+[ -z "$pruefung" ] || pruefe_pe "$pruefung"
+
+# Symbols of the built dosalix.exe (nm's POSIX format: name, type, value).
+symbole=$("$nm" -P "$gebaut" | awk '{ print $1 }')
+hat() { grep -qx -- "$1" <<<"$symbole"; }
+hat __stack_chk_fail || fail "dosalix.exe ohne Stapelschutz (__stack_chk_fail)"
+hat __stack_chk_guard || fail "dosalix.exe ohne Stapelschutz (__stack_chk_guard)"
+geschuetzt=$(grep -cE '^__[a-z]+_chk$' <<<"$symbole" || true)
+[ "$geschuetzt" -gt 0 ] || fail "dosalix.exe ohne geschützte Aufrufe (_FORTIFY_SOURCE)"
+# libssp is linked in, not shipped as a DLL of its own.
+"${nm%nm}objdump" -p "$ordner/dosalix.exe" | grep -qi 'DLL Name: libssp' &&
+  fail "dosalix.exe lädt libssp als DLL"
+
+exit $fehler
