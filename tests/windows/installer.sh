@@ -58,8 +58,17 @@ msiexec='C:\windows\system32\msiexec.exe'
 protokoll=$(winepath -u "$(timeout 60 wine cmd /c echo %TEMP% 2>/dev/null | tr -d '\r')")/dosalix-setup.log
 eigenes_protokoll_w='C:\Protokolle\Dosalix Setup.log'
 eigenes_protokoll=$c/Protokolle/'Dosalix Setup.log'
+msiexec_protokoll_w='C:\Protokolle\dosalix.log'
+msiexec_protokoll=$c/Protokolle/dosalix.log
 mkdir -p "$c/Protokolle"
 eigener_schluessel="HKLM\\Software\\$dosalix_hersteller\\$dosalix_produkt"
+# Where Windows Installer registers the upgrade code of an installed Dosalix
+# (the detection rule of docs/windows-verteilung.md): the code packed, each
+# group's hex digits reversed, the last two groups' bytes each swapped.
+gepackt=$(awk -F- '{ r = ""; for (i = 1; i <= 3; i++) for (j = length($i); j > 0; j--) r = r substr($i, j, 1)
+  s = $4 $5; for (i = 1; i < length(s); i += 2) r = r substr(s, i + 1, 1) substr(s, i, 1); print r }' \
+  <<<"$dosalix_upgrade_code")
+upgrade_schluessel="HKLM\\Software\\Classes\\Installer\\UpgradeCodes\\$gepackt"
 
 # Reads and clicks setup's pages (fernbedienung.c); under another name it is
 # a marker program.
@@ -136,6 +145,7 @@ ein_eintrag() {
   [ -z "$(find "$1" -iname '*uninst*' -o -iname 'entfernen*')" ] || fehler "$2: ein Deinstallationsprogramm in $1"
   [ -n "$(verknuepfung)" ] || fehler "$2: kein Startmenü-Eintrag"
   schluessel_da "$eigener_schluessel" || fehler "$2: kein Schlüssel $eigener_schluessel"
+  schluessel_da "$upgrade_schluessel" || fehler "$2: kein Schlüssel $upgrade_schluessel"
 }
 # Removes Dosalix silently with the uninstall command registered in $eintrag.
 entferne() {
@@ -145,7 +155,7 @@ entferne() {
 }
 nichts_installiert() {
   [ ! -e "$standard" ] && [ ! -e "$werkstatt" ] && [ -z "$(verknuepfung)$(eintraege)" ] &&
-    ! schluessel_da "$eigener_schluessel"
+    ! schluessel_da "$eigener_schluessel" && ! schluessel_da "$upgrade_schluessel"
 }
 
 # Whether a Windows process of this prefix runs whose command line matches
@@ -285,8 +295,10 @@ meldet "Dosalix läuft noch." "Abbrechen"
 fenster_da || fehler "Dosalix läuft nach den Versuchen nicht mehr"
 schritt "running Dosalix: setup.exe, msiexec /x and the next version end with $abgelehnt, nothing changed; with pages: „Dosalix läuft noch.“"
 
-beende_dosalix
-erwarte 0 "$msiexec /i \"$neuer_w\" /qn"
+# Ended as docs/windows-verteilung.md says, the update goes through.
+erwarte 0 "taskkill /IM dosalix.exe /F"
+warte 30 beendet || fehler "Dosalix endet nicht nach taskkill /IM dosalix.exe /F"
+erwarte 0 "$msiexec /i \"$neuer_w\" /qn /norestart"
 ein_eintrag "$werkstatt" "das Paket der nächsten Version"
 [ "$(regwert "$eintrag" DisplayVersion)" = "$neue_version" ] || fehler "der Eintrag ist nicht der der nächsten Version"
 # (Not tried: this version's setup.exe over the next one. Wine's Windows
@@ -326,11 +338,16 @@ timeout 60 wine start /unix "$(verknuepfung)" || fehler "Start über das Startme
 hauptfenster "dem Start über das Startmenü"
 beende_dosalix
 entferne "setup.exe /S und msiexec /i"
-erwarte 0 "$msiexec /i \"$msi_w\" /qn"
+erwarte 0 "$msiexec /i \"$msi_w\" /qn /norestart /l*v \"$msiexec_protokoll_w\""
 ein_eintrag "$standard" "msiexec /i"
-erwarte 0 "\"$setup_w\" /S"
+[ -s "$msiexec_protokoll" ] || fehler "msiexec hat kein Protokoll in $msiexec_protokoll_w geschrieben"
+rm "$eigenes_protokoll"
+erwarte 0 "\"$setup_w\" /S /LOG=\"$eigenes_protokoll_w\""
 ein_eintrag "$standard" "msiexec /i, dann setup.exe /S"
-schritt "setup.exe /S and msiexec /i /qn, alone and after each other: one entry; started from the Start menu"
+[ -s "$eigenes_protokoll" ] || fehler "setup.exe hat kein Protokoll in $eigenes_protokoll_w geschrieben (/LOG=\"…\")"
+erwarte 0 "$msiexec /x \"$msi_w\" /qn /norestart"
+nichts_installiert || fehler "nach msiexec /x ist noch etwas da"
+schritt "setup.exe /S and msiexec /i /qn /norestart, alone and after each other: one entry; started from the Start menu; logs where /LOG= and /l*v say; msiexec /x"
 
 # Marker programs named as every program the installation starts or started
 # once, in a folder users can write to; every command runs in it.
