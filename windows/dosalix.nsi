@@ -11,9 +11,9 @@
 ;                          /l*v "<log>"
 ; which installs, registers ("Apps & Features"), updates and removes Dosalix
 ; and writes its verbose log to %TEMP%\dosalix-setup.log of the account setup
-; runs as, or to the file /LOG=<file> names. Apart from the log, setup writes
-; neither files nor registry values of its own and has no uninstaller. It ends with
-; msiexec's exit code; it refuses only a Windows older than Windows 10
+; runs as, or to the file /LOG=<file> names. Apart from the log, setup
+; writes neither files nor registry values of its own and has no uninstaller.
+; It ends with msiexec's exit code; it refuses only a Windows older than Windows 10
 ; version 1809 itself, before anything else (1150, Windows' "the program
 ; requires a newer version of Windows"); cancelled on its pages it ends with
 ; 1602, as msiexec does.
@@ -70,7 +70,6 @@ VIAddVersionKey /LANG=1031 "LegalCopyright" "© 2013 ${PUBLISHER}"
 !include "MUI2.nsh"
 !include "LogicLib.nsh"
 !include "WinVer.nsh"
-!include "FileFunc.nsh"
 !include "WordFunc.nsh"
 !include "x64.nsh"
 
@@ -157,22 +156,43 @@ Function NimmGequotetenOrdner
   ${Loop}
 FunctionEnd
 
-; The log: /LOG=<file>, /LOG="<file>" or "/LOG=<file>", else
-; %TEMP%\dosalix-setup.log.
+; The log: /LOG=<file>, /LOG="<file>" or "/LOG=<file>" (as deployment tools
+; quote an argument with blanks), else %TEMP%\dosalix-setup.log.
 Function NimmProtokoll
-  ${GetParameters} $R0
-  ClearErrors
-  ${GetOptions} $R0 "/LOG=" $Protokoll
-  ${If} ${Errors}
-  ${OrIf} $Protokoll == ""
-    StrCpy $Protokoll "$TEMP\dosalix-setup.log"
-    Return
+  StrCpy $Protokoll "$TEMP\dosalix-setup.log"
+  StrLen $R1 $CMDLINE
+  StrCpy $R2 0
+  ${DoWhile} $R2 < $R1
+    StrCpy $R3 $CMDLINE 6 $R2
+    ${If} $R3 == ' /LOG='
+    ${OrIf} $R3 == '"/LOG='
+      ${Break}
+    ${EndIf}
+    IntOp $R2 $R2 + 1
+  ${Loop}
+  ${IfThen} $R2 >= $R1 ${|} Return ${|}
+  ; The file, up to the closing quote, or up to the next blank when bare.
+  StrCpy $R4 $R3 1
+  IntOp $R2 $R2 + 6
+  StrCpy $R3 $CMDLINE "" $R2
+  ${If} $R4 != '"'
+    StrCpy $R5 $R3 1
+    ${If} $R5 == '"'
+      StrCpy $R4 '"'
+      StrCpy $R3 $R3 "" 1
+    ${EndIf}
   ${EndIf}
-  ; (A quoted argument keeps its closing quote.)
-  StrCpy $R1 $Protokoll 1 -1
-  ${If} $R1 == '"'
-    StrCpy $Protokoll $Protokoll -1
-  ${EndIf}
+  StrCpy $R6 0
+  ${Do}
+    StrCpy $R5 $R3 1 $R6
+    ${If} $R5 == $R4
+    ${OrIf} $R5 == ""
+      ${Break}
+    ${EndIf}
+    IntOp $R6 $R6 + 1
+  ${Loop}
+  StrCpy $R3 $R3 $R6
+  ${IfThen} $R3 != "" ${|} StrCpy $Protokoll $R3 ${|}
 FunctionEnd
 
 ; $R0 := why Windows Installer ended with the code in $0, for the user, and

@@ -169,7 +169,7 @@ for z in tabelle("File"):
     angaben = versionsangaben(datei)
     if angaben:
         soll(f"Version von {datei}", z["Version"], angaben[0])
-        soll(f"Sprachen von {datei}", sorted(int(s) for s in z["Language"].split(",")), angaben[1])
+        soll(f"Sprachen von {datei}", sorted(int(s) for s in z["Language"].split(",") if s), angaben[1])
         soll(f"Hash der versionierten Datei {datei}", z["File"] in hashes, False)
     else:
         soll(f"Version der Datei ohne Versionsangabe {datei}", (z["Version"], z["Language"]), ("", ""))
