@@ -38,8 +38,11 @@ version = namen["dosalix_version"]
 msi = os.path.join(bau, f"dosalix-{version}.msi")
 setup = os.path.join(bau, f"dosalix-{version}-setup.exe")
 programmordner = os.path.join(bau, "Dosalix")
+# Qt's version, as the Windows Qt the build used says.
 with open(os.path.join(bau, "CMakeCache.txt"), encoding="utf-8") as f:
-    qt_version = re.search(r"^Qt6Core_VERSION\w*:\w+=([0-9.]+)$", f.read(), re.M)[1]
+    qt_cmake = re.search(r"^Qt6Core_DIR:PATH=(.*)$", f.read(), re.M)[1]
+with open(os.path.join(qt_cmake, "Qt6CoreConfigVersionImpl.cmake"), encoding="utf-8") as f:
+    qt_version = re.search(r'^set\(PACKAGE_VERSION "([0-9.]+)"\)', f.read(), re.M)[1]
 
 fehler = []
 
