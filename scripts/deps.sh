@@ -75,6 +75,10 @@ WINDOWS_PACKAGES=(
   # licence test with unzip); wixl run at the commit's time, for the same
   # bytes from the same commit (faketime)
   nsis wixl msitools zip unzip faketime
+  # finishing the Windows Installer package and reading it back in the tests
+  # (windows/msi-nachbessern.py, tests/windows/paket.py, with Debian's
+  # Python): the files' version resources, the package's raw streams
+  python3-pefile python3-olefile
   # signing with the maker's certificate (scripts/signiere.sh); the tests
   # sign with a throwaway certificate made by openssl
   osslsigncode openssl

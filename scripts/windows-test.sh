@@ -11,8 +11,9 @@
 #      through setup.exe, silently and with pages, update, refusals, removal
 #      (tests/windows/installer.sh on a virtual X display).
 # Before them, the licences of the program folder, the zip and the .msi
-# (tests/windows/lizenzen.sh), and the protections of its files
-# (tests/windows/haertung.sh).
+# (tests/windows/lizenzen.sh), the protections of its files
+# (tests/windows/haertung.sh), and the .msi's tables and texts and setup.exe's
+# manifest (tests/windows/paket.py).
 # Usage: scripts/windows-test.sh [folder, default build-windows]
 source "$(dirname "$0")/lib/fehler.sh"
 source "$(dirname "$0")/lib/wine.sh"
@@ -29,6 +30,8 @@ bash tests/windows/lizenzen.sh "$dir/Dosalix" "$dir/dosalix-$version-windows.zip
 echo "windows-test: Lizenzen des Programmordners, des Zip-Archivs und des .msi vollständig"
 bash tests/windows/haertung.sh "$dir/Dosalix" "$dir/dosalix.exe" "$dir/msi-pruefung.dll"
 echo "windows-test: ASLR, DEP, Stapelschutz und geschützte Aufrufe vorhanden"
+# What an administrator's tools read from the .msi and setup.exe.
+/usr/bin/python3 tests/windows/paket.py "$dir"
 
 # The tests must find no printer (no row may print on paper), and they draw
 # offscreen. The locale tests choose their regional settings themselves

@@ -164,11 +164,12 @@ print(re.sub(r"\bdir[0-9A-F]{32}\b", lambda t: ids.setdefault(t[0], f"ordner{len
 cp "$root/windows/dosalix.ico" "$paket_dir/"
 touch -d "@$SOURCE_DATE_EPOCH" "$paket_dir/dosalix.ico"
 # The same commit gives the same package. wixl 0.101 writes the clock's time
-# into the summary information (created, last saved): it runs with the clock
-# stopped at the commit's time. It also draws the package code at random,
-# whatever the package says: msibuild writes one derived from the product code
-# (the version) and everything that went in, so that two different packages
-# never share one, and keeps the rest of the summary as wixl wrote it.
+# into the summary information (created, last saved): it and what finishes its
+# package run with the clock stopped at the commit's time. It also draws the
+# package code at random, whatever the package says: the package gets one
+# derived from the product code (the version) and everything that went in, so
+# that two different packages never share one. windows/msi-nachbessern.py puts
+# in what wixl leaves out: the files' versions, one code page for all text.
 (cd "$dir" && TZ=UTC faketime "@$SOURCE_DATE_EPOCH" \
   wixl -a x64 -I "$dir" -D Quelle=Dosalix -D Win64=yes -D Icon=paket/dosalix.ico \
   -D Pruefung=paket/msi-pruefung.dll -o "$msi" "$root/windows/dosalix.wxs" "$paket_dir/files.wxs")
@@ -176,11 +177,11 @@ paket_code=$(cd "$dir" && {
   find Dosalix paket -type f | LC_ALL=C sort | xargs -d '\n' sha256sum
   sha256sum namen.wxi
   sha256sum <"$root/windows/dosalix.wxs"
+  sha256sum <"$root/windows/msi-nachbessern.py"
 } | python3 -c 'import sys, uuid
 print(str(uuid.uuid5(uuid.UUID(sys.argv[1]), sys.stdin.read())).upper())' "$dosalix_produkt_code")
-summe() { msiinfo suminfo "$msi" | sed -n "s/^$1: //p"; }
 TZ=UTC faketime "@$SOURCE_DATE_EPOCH" \
-  msibuild "$msi" -s "$(summe Subject)" "$(summe Author)" "$(summe Template)" "{$paket_code}"
+  /usr/bin/python3 "$root/windows/msi-nachbessern.py" "$msi" "$paket_dir/files.wxs" "$deploy" "{$paket_code}"
 [ ${#signiere[@]} = 0 ] || "${signiere[@]}" "$msi"
 
 # setup.exe, the package's German face, carrying the package as signed

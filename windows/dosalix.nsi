@@ -8,17 +8,22 @@
 ;
 ; Setup carries the package and hands the installation to Windows Installer,
 ;   <System32>\msiexec.exe /i <package> INSTALLDIR="<folder>" /qn /norestart
-; which installs, registers ("Apps & Features"), updates and removes Dosalix.
-; Setup writes neither files nor registry values of its own and has no
-; uninstaller. It ends with msiexec's exit code; it refuses only a Windows
-; older than Windows 10 version 1809 itself, before anything else (1150,
-; Windows' "the program requires a newer version of Windows").
+;                          /l*v "<log>"
+; which installs, registers ("Apps & Features"), updates and removes Dosalix
+; and writes its verbose log to %TEMP%\dosalix-setup.log of the account setup
+; runs as, or to the file /LOG=<file> names. Apart from the log, setup
+; writes neither files nor registry values of its own and has no uninstaller.
+; It ends with msiexec's exit code; it refuses only a Windows older than Windows 10
+; version 1809 itself, before anything else (1150, Windows' "the program
+; requires a newer version of Windows"); cancelled on its pages it ends with
+; 1602, as msiexec does.
 ;
 ; With pages (welcome, folder, progress, finish) it says in German why Windows
 ; Installer refused, and offers to try again where that can help; the finish
 ; page starts Dosalix as the logged-in user. "setup.exe /S" shows nothing.
 ; /D=<folder> (last) picks the folder, and so do the forms deployment tools
-; write, "/D=<folder>" and /D="<folder>".
+; write, "/D=<folder>" and /D="<folder>"; /LOG=<file> (also quoted either way)
+; the log.
 
 Unicode true
 ; A 64-bit setup: it starts the 64-bit msiexec and sees the 64-bit registry
@@ -29,13 +34,19 @@ SetCompressor /SOLID lzma
 ; the same package gives the same setup.exe.
 SetDateSave off
 RequestExecutionLevel admin
+; Sharp pages at every display scale: Windows lays the dialogs out for each
+; monitor's scale instead of stretching a 96-dpi bitmap of them. (Windows 10
+; 1703 and later read the second line; earlier ones the first.)
+ManifestDPIAware true
+ManifestDPIAwareness PerMonitorV2,System
 
 ; The value the package writes: the folder it installed Dosalix into.
 !define SCHLUESSEL "Software\${PUBLISHER}\${PRODUCT}"
 !define ZU_ALT 1150
-; Windows Installer's codes: "could not be started", "failed", "another
-; installation is running", "restart needed".
+; Windows Installer's codes: "could not be started", "cancelled by the user",
+; "failed", "another installation is running", "restart needed".
 !define MSI_FEHLT 1601
+!define MSI_ABGEBROCHEN 1602
 !define MSI_GESCHEITERT 1603
 !define MSI_BESCHAEFTIGT 1618
 !define MSI_NEUSTART 3010
@@ -68,6 +79,7 @@ VIAddVersionKey /LANG=1031 "LegalCopyright" "© 2013 ${PUBLISHER}"
 !define MUI_HEADERIMAGE_RIGHT
 !define MUI_HEADERIMAGE_BITMAP "${__FILEDIR__}\kopf.bmp"
 !define MUI_ABORTWARNING
+!define MUI_CUSTOMFUNCTION_ABORT Abgebrochen
 ; Modern UI gives every page the subtitle " ", which leaves a blank at the end
 ; of the window title; each page sets the title anew when it is shown.
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW Titel
@@ -83,6 +95,13 @@ VIAddVersionKey /LANG=1031 "LegalCopyright" "© 2013 ${PUBLISHER}"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_LANGUAGE "German"
 
+; Windows Installer's verbose log.
+Var Protokoll
+
+Function Abgebrochen
+  SetErrorLevel ${MSI_ABGEBROCHEN}
+FunctionEnd
+
 Function Titel
   SendMessage $HWNDPARENT ${WM_SETTEXT} 0 "STR:${PRODUCT} ${VERSION} installieren"
 FunctionEnd
@@ -92,6 +111,7 @@ Function .onInit
   ${If} ${RunningX64}
   ${AndIf} ${AtLeastBuild} ${WINDOWS_BUILD}
     Call NimmGequotetenOrdner
+    Call NimmProtokoll
     Return
   ${EndIf}
   MessageBox MB_OK|MB_ICONSTOP "${PRODUCT} benötigt Windows 10 (Version 1809) oder neuer in der 64-Bit-Ausgabe.$\r$\n$\r$\nAuf diesem Computer läuft eine ältere Windows-Version. Es wurde nichts installiert." /SD IDOK
@@ -136,6 +156,45 @@ Function NimmGequotetenOrdner
   ${Loop}
 FunctionEnd
 
+; The log: /LOG=<file>, /LOG="<file>" or "/LOG=<file>" (as deployment tools
+; quote an argument with blanks), else %TEMP%\dosalix-setup.log.
+Function NimmProtokoll
+  StrCpy $Protokoll "$TEMP\dosalix-setup.log"
+  StrLen $R1 $CMDLINE
+  StrCpy $R2 0
+  ${DoWhile} $R2 < $R1
+    StrCpy $R3 $CMDLINE 6 $R2
+    ${If} $R3 == ' /LOG='
+    ${OrIf} $R3 == '"/LOG='
+      ${Break}
+    ${EndIf}
+    IntOp $R2 $R2 + 1
+  ${Loop}
+  ${IfThen} $R2 >= $R1 ${|} Return ${|}
+  ; The file, up to the closing quote, or up to the next blank when bare.
+  StrCpy $R4 $R3 1
+  IntOp $R2 $R2 + 6
+  StrCpy $R3 $CMDLINE "" $R2
+  ${If} $R4 != '"'
+    StrCpy $R5 $R3 1
+    ${If} $R5 == '"'
+      StrCpy $R4 '"'
+      StrCpy $R3 $R3 "" 1
+    ${EndIf}
+  ${EndIf}
+  StrCpy $R6 0
+  ${Do}
+    StrCpy $R5 $R3 1 $R6
+    ${If} $R5 == $R4
+    ${OrIf} $R5 == ""
+      ${Break}
+    ${EndIf}
+    IntOp $R6 $R6 + 1
+  ${Loop}
+  StrCpy $R3 $R3 $R6
+  ${IfThen} $R3 != "" ${|} StrCpy $Protokoll $R3 ${|}
+FunctionEnd
+
 ; $R0 := why Windows Installer ended with the code in $0, for the user, and
 ; $R1 := 1 when trying again can help.
 Function Erklaere
@@ -178,7 +237,7 @@ Section "Dosalix"
     DetailPrint "Windows Installer installiert ${PRODUCT} ${VERSION} …"
     SetDetailsPrint none
     ClearErrors
-    ExecWait '"$SYSDIR\msiexec.exe" /i "$PLUGINSDIR\dosalix.msi" INSTALLDIR="$INSTDIR" /qn /norestart' $0
+    ExecWait '"$SYSDIR\msiexec.exe" /i "$PLUGINSDIR\dosalix.msi" INSTALLDIR="$INSTDIR" /qn /norestart /l*v "$Protokoll"' $0
     SetDetailsPrint both
     ${IfThen} ${Errors} ${|} StrCpy $0 ${MSI_FEHLT} ${|}
     ${If} $0 = 0

@@ -3,14 +3,18 @@
 # workshop PC (scripts/lib/wine.sh): one engine, the Windows Installer package,
 # through its two faces, msiexec and setup.exe, which carries it. Tried:
 # Windows 7 and 8.1 refused (setup.exe 1150, msiexec 1603); setup.exe's pages
-# with their German texts and pictures, into a folder with a blank, and
-# "Dosalix starten"; over a running Dosalix setup.exe, msiexec /x and the next
-# version refused (1603), nothing changed, said in German with pages; the
-# major upgrade in place; /D= bare and quoted both ways; setup.exe /S and
-# msiexec /i, alone and after each other, leave one entry, Windows
-# Installer's, which its registered uninstall command removes whole; no marker program started from a folder
-# named by _?=, /D=, INSTALLDIR= or as the current folder; with DOSALIX_SIGNATUR
-# every signature. Each wait is for a condition, bounded. Run by
+# cancelled (1602), and with their German texts and pictures, into a folder
+# with a blank, and "Dosalix starten"; over a running Dosalix setup.exe,
+# msiexec /x and the next version refused (1603), nothing changed, said in
+# German with pages; the major upgrade in place, to the next version and from
+# the previous one (made as the packages before this build were: its files
+# replaced by this build's, those of the same version included); /D= bare and
+# quoted both ways; setup.exe's log in %TEMP% and where /LOG= says;
+# setup.exe /S and msiexec /i, alone and after each other, leave one entry,
+# Windows Installer's, which its registered uninstall command removes whole;
+# no marker program started from a folder named by _?=, /D=, INSTALLDIR= or as
+# the current folder; with DOSALIX_SIGNATUR every signature. Each wait is for
+# a condition, bounded. Run by
 # scripts/windows-test.sh under scripts/mit-xvfb.sh (pages and program need a
 # display):   installer.sh SETUP.EXE PREFIX   (the .msi lies beside SETUP.EXE)
 source "$(dirname "$0")/../../scripts/lib/fehler.sh"
@@ -22,6 +26,7 @@ msi=${setup%-setup.exe}.msi
 . "$bau/namen.sh"
 seiten="$dosalix_produkt $dosalix_version installieren"
 zu_alt=1150
+abgebrochen=1602
 abgelehnt=1603
 
 fehler() { echo "FEHLER: $*" >&2; exit 1; }
@@ -49,7 +54,21 @@ marke_w='C:\users\Public\Marke'
 setup_w=$(winepath -w "$setup")
 msi_w=$(winepath -w "$msi")
 msiexec='C:\windows\system32\msiexec.exe'
+# setup.exe's log, in %TEMP% or where /LOG= says.
+protokoll=$(winepath -u "$(timeout 60 wine cmd /c echo %TEMP% 2>/dev/null | tr -d '\r')")/dosalix-setup.log
+eigenes_protokoll_w='C:\Protokolle\Dosalix Setup.log'
+eigenes_protokoll=$c/Protokolle/'Dosalix Setup.log'
+msiexec_protokoll_w='C:\Protokolle\dosalix.log'
+msiexec_protokoll=$c/Protokolle/dosalix.log
+mkdir -p "$c/Protokolle"
 eigener_schluessel="HKLM\\Software\\$dosalix_hersteller\\$dosalix_produkt"
+# Where Windows Installer registers the upgrade code of an installed Dosalix
+# (the detection rule of docs/windows-verteilung.md): the code packed, each
+# group's hex digits reversed, the last two groups' bytes each swapped.
+gepackt=$(awk -F- '{ r = ""; for (i = 1; i <= 3; i++) for (j = length($i); j > 0; j--) r = r substr($i, j, 1)
+  s = $4 $5; for (i = 1; i < length(s); i += 2) r = r substr(s, i + 1, 1) substr(s, i, 1); print r }' \
+  <<<"$dosalix_upgrade_code")
+upgrade_schluessel="HKLM\\Software\\Classes\\Installer\\UpgradeCodes\\$gepackt"
 
 # Reads and clicks setup's pages (fernbedienung.c); under another name it is
 # a marker program.
@@ -126,6 +145,7 @@ ein_eintrag() {
   [ -z "$(find "$1" -iname '*uninst*' -o -iname 'entfernen*')" ] || fehler "$2: ein Deinstallationsprogramm in $1"
   [ -n "$(verknuepfung)" ] || fehler "$2: kein Startmenü-Eintrag"
   schluessel_da "$eigener_schluessel" || fehler "$2: kein Schlüssel $eigener_schluessel"
+  schluessel_da "$upgrade_schluessel" || fehler "$2: kein Schlüssel $upgrade_schluessel"
 }
 # Removes Dosalix silently with the uninstall command registered in $eintrag.
 entferne() {
@@ -135,7 +155,7 @@ entferne() {
 }
 nichts_installiert() {
   [ ! -e "$standard" ] && [ ! -e "$werkstatt" ] && [ -z "$(verknuepfung)$(eintraege)" ] &&
-    ! schluessel_da "$eigener_schluessel"
+    ! schluessel_da "$eigener_schluessel" && ! schluessel_da "$upgrade_schluessel"
 }
 
 # Whether a Windows process of this prefix runs whose command line matches
@@ -163,23 +183,47 @@ beende_dosalix() {
   warte 30 beendet || fehler "Dosalix endet nicht"
 }
 
-# A package of the next version: the build's, with the number raised and that
-# version's product code (CMakeLists.txt). wixl looks for an include in the
-# current folder first: a folder of its own with the build's files linked in.
+# A package of another version, $2, made from the program folder $3 into
+# $1/paket.msi with that version's product code (CMakeLists.txt). wixl looks
+# for an include in the current folder first: a folder of its own with the
+# build's files linked in.
+paket_der_version() {
+  local ordner=$1 version=$2
+  mkdir -p "$ordner"
+  ln -sfn "$3" "$ordner/Dosalix"
+  ln -sfn "$bau/paket" "$ordner/paket"
+  printf 'string(UUID u NAMESPACE %s NAME %s TYPE SHA1 UPPER)\nmessage("${u}")\n' \
+    "$dosalix_upgrade_code" "$version" >"$ordner/code.cmake"
+  sed -e "s/\(Version = \"\)[^\"]*/\1$version/" \
+    -e "s/\(ProduktCode = \"\)[^\"]*/\1$(cmake -P "$ordner/code.cmake" 2>&1)/" \
+    "$bau/namen.wxi" >"$ordner/namen.wxi"
+  (cd "$ordner" && wixl -a x64 -I "$ordner" -D Quelle=Dosalix -D Win64=yes -D Icon=paket/dosalix.ico \
+    -D Pruefung=paket/msi-pruefung.dll -o "$ordner/paket.msi" "$hier/../../windows/dosalix.wxs" paket/files.wxs)
+  [ "$(msiinfo export "$ordner/paket.msi" Property | tr -d '\r' | awk -F'\t' '$1 == "ProductVersion" { print $2 }')" = \
+    "$version" ] || fehler "das Paket der Version $version hat nicht deren Version"
+}
+# The next version, finished as the build's package is.
 neu=$WINEPREFIX/neuere-version
-mkdir -p "$neu"
-ln -sfn "$bau/Dosalix" "$neu/Dosalix"
-ln -sfn "$bau/paket" "$neu/paket"
 neue_version=$(awk -F. '{ print $1 "." $2 + 1 "." $3 }' <<<"$dosalix_msi_version")
-printf 'string(UUID u NAMESPACE %s NAME %s TYPE SHA1 UPPER)\nmessage("${u}")\n' \
-  "$dosalix_upgrade_code" "$neue_version" >"$neu/code.cmake"
-sed -e "s/\(Version = \"\)[^\"]*/\1$neue_version/" -e "s/\(ProduktCode = \"\)[^\"]*/\1$(cmake -P "$neu/code.cmake" 2>&1)/" \
-  "$bau/namen.wxi" >"$neu/namen.wxi"
-(cd "$neu" && wixl -a x64 -I "$neu" -D Quelle=Dosalix -D Win64=yes -D Icon=paket/dosalix.ico \
-  -D Pruefung=paket/msi-pruefung.dll -o "$neu/neuer.msi" "$hier/../../windows/dosalix.wxs" paket/files.wxs)
-[ "$(msiinfo export "$neu/neuer.msi" Property | tr -d '\r' | awk -F'\t' '$1 == "ProductVersion" { print $2 }')" = \
-  "$neue_version" ] || fehler "das Paket der nächsten Version hat nicht deren Version"
-neuer_w=$(winepath -w "$neu/neuer.msi")
+paket_der_version "$neu" "$neue_version" "$bau/Dosalix"
+/usr/bin/python3 "$hier/../../windows/msi-nachbessern.py" "$neu/paket.msi" "$bau/paket/files.wxs" "$bau/Dosalix" \
+  "{$(tr a-z A-Z </proc/sys/kernel/random/uuid)}"
+neuer_w=$(winepath -w "$neu/paket.msi")
+# The previous version, made as the packages before this build were, by wixl
+# alone (no file versions, the summary's text in UTF-8). Its dosalix.exe and
+# Qt6Core.dll differ from this build's and carry the same versions, as a Qt
+# DLL rebuilt with a fix keeps Qt's version.
+alt=$WINEPREFIX/fruehere-version
+alte_version=$(awk -F. '{ print $1 - 1 "." $2 "." $3 }' <<<"$dosalix_msi_version")
+geaendert=(dosalix.exe Qt6Core.dll)
+mkdir -p "$alt"
+cp -al "$bau/Dosalix" "$alt/programm"
+for datei in "${geaendert[@]}"; do
+  rm "$alt/programm/$datei"
+  { cat "$bau/Dosalix/$datei"; printf 'frueher'; } >"$alt/programm/$datei"
+done
+paket_der_version "$alt" "$alte_version" "$alt/programm"
+alter_w=$(winepath -w "$alt/paket.msi")
 # A folder that was there before, with a file of its own.
 mkdir -p "$c/Werkstatt"
 echo Notiz >"$c/Werkstatt/notiz.txt"
@@ -192,6 +236,16 @@ for windows in win7 win81; do
 done
 timeout 60 wine winecfg -v win10 >/dev/null 2>&1
 schritt "Windows 7 and 8.1 refused: setup.exe $zu_alt, msiexec $abgelehnt, nothing installed"
+
+# Cancelled on its pages, setup ends as msiexec does.
+befehlszeile "\"$setup_w\"" &
+setup_pid=$!
+warte 60 zeigt "Willkommen" || fehler "keine Willkommensseite"
+klicke "Abbrechen"
+klicke "Ja"
+setup_endet $abgebrochen
+nichts_installiert || fehler "nach dem Abbruch ist etwas installiert"
+schritt "setup.exe cancelled on its pages: $abgebrochen, nothing installed"
 
 befehlszeile "\"$setup_w\" \"/D=$werkstatt_w\"" &
 setup_pid=$!
@@ -241,8 +295,10 @@ meldet "Dosalix läuft noch." "Abbrechen"
 fenster_da || fehler "Dosalix läuft nach den Versuchen nicht mehr"
 schritt "running Dosalix: setup.exe, msiexec /x and the next version end with $abgelehnt, nothing changed; with pages: „Dosalix läuft noch.“"
 
-beende_dosalix
-erwarte 0 "$msiexec /i \"$neuer_w\" /qn"
+# Ended as docs/windows-verteilung.md says, the update goes through.
+erwarte 0 "taskkill /IM dosalix.exe /F"
+warte 30 beendet || fehler "Dosalix endet nicht nach taskkill /IM dosalix.exe /F"
+erwarte 0 "$msiexec /i \"$neuer_w\" /qn /norestart"
 ein_eintrag "$werkstatt" "das Paket der nächsten Version"
 [ "$(regwert "$eintrag" DisplayVersion)" = "$neue_version" ] || fehler "der Eintrag ist nicht der der nächsten Version"
 # (Not tried: this version's setup.exe over the next one. Wine's Windows
@@ -258,19 +314,40 @@ for ordner in "/D=$werkstatt_w" "\"/D=$werkstatt_w\"" "/D=\"$werkstatt_w\""; do
 done
 schritt "setup.exe /S with /D= bare, quoted and with the folder quoted"
 
+# An update over the previous version in its folder: one entry, the folder's
+# files exactly this build's, the changed ones of the same version included;
+# Windows Installer's log in %TEMP%\dosalix-setup.log.
+erwarte 0 "$msiexec /i \"$alter_w\" INSTALLDIR=\"$werkstatt_w\" /qn"
+ein_eintrag "$werkstatt" "der früheren Version"
+[ "$(regwert "$eintrag" DisplayVersion)" = "$alte_version" ] || fehler "der Eintrag ist nicht der der früheren Version"
+rm -f "$protokoll"
 erwarte 0 "\"$setup_w\" /S"
+ein_eintrag "$werkstatt" "dem Update über die frühere Version"
+[ "$(regwert "$eintrag" DisplayVersion)" = "$dosalix_msi_version" ] || fehler "nach dem Update ist nicht diese Version eingetragen"
+unterschied=$(diff -rq "$bau/Dosalix" "$werkstatt" 2>&1) || fehler "nach dem Update: $unterschied"
+[ -s "$protokoll" ] || fehler "setup.exe hat kein Protokoll in %TEMP%\\dosalix-setup.log geschrieben"
+entferne "dem Update über die frühere Version"
+schritt "update over the previous version ($alte_version): one entry, in its folder, every file this build's; log in %TEMP%"
+
+erwarte 0 "\"$setup_w\" /S \"/LOG=$eigenes_protokoll_w\""
 ein_eintrag "$standard" "setup.exe /S"
+[ -s "$eigenes_protokoll" ] || fehler "setup.exe hat kein Protokoll in $eigenes_protokoll_w geschrieben"
 erwarte 0 "$msiexec /i \"$msi_w\" /qn"
 ein_eintrag "$standard" "setup.exe /S, dann msiexec /i"
 timeout 60 wine start /unix "$(verknuepfung)" || fehler "Start über das Startmenü"
 hauptfenster "dem Start über das Startmenü"
 beende_dosalix
 entferne "setup.exe /S und msiexec /i"
-erwarte 0 "$msiexec /i \"$msi_w\" /qn"
+erwarte 0 "$msiexec /i \"$msi_w\" /qn /norestart /l*v \"$msiexec_protokoll_w\""
 ein_eintrag "$standard" "msiexec /i"
-erwarte 0 "\"$setup_w\" /S"
+[ -s "$msiexec_protokoll" ] || fehler "msiexec hat kein Protokoll in $msiexec_protokoll_w geschrieben"
+rm "$eigenes_protokoll"
+erwarte 0 "\"$setup_w\" /S /LOG=\"$eigenes_protokoll_w\""
 ein_eintrag "$standard" "msiexec /i, dann setup.exe /S"
-schritt "setup.exe /S and msiexec /i /qn, alone and after each other: one entry; started from the Start menu"
+[ -s "$eigenes_protokoll" ] || fehler "setup.exe hat kein Protokoll in $eigenes_protokoll_w geschrieben (/LOG=\"…\")"
+erwarte 0 "$msiexec /x \"$msi_w\" /qn /norestart"
+nichts_installiert || fehler "nach msiexec /x ist noch etwas da"
+schritt "setup.exe /S and msiexec /i /qn /norestart, alone and after each other: one entry; started from the Start menu; logs where /LOG= and /l*v say; msiexec /x"
 
 # Marker programs named as every program the installation starts or started
 # once, in a folder users can write to; every command runs in it.
