@@ -9,8 +9,8 @@
 #   3. the installation: the Windows Installer package through msiexec and
 #      through setup.exe, silently and with pages, update, refusals, removal
 #      (tests/windows/installer.sh on a virtual X display).
-# Before them, the licences of the program folder, the zip and the .msi
-# (tests/windows/lizenzen.sh).
+# Before them, the licences of the program folder, the zip and the .msi, and
+# the source archive, against the list of what ships (tests/windows/lizenzen.sh).
 # Usage: scripts/windows-test.sh [folder, default build-windows]
 source "$(dirname "$0")/lib/fehler.sh"
 source "$(dirname "$0")/lib/wine.sh"
@@ -20,11 +20,10 @@ dir=${1:-build-windows}
 case $dir in /*) ;; *) dir=$root/$dir ;; esac
 
 bash scripts/deps.sh windows
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")
+. "$dir/namen.sh"
 
-bash tests/windows/lizenzen.sh "$dir/Dosalix" "$dir/dosalix-$version-windows.zip" \
-  "$dir/dosalix-$version.msi"
-echo "windows-test: Lizenzen des Programmordners, des Zip-Archivs und des .msi vollständig"
+bash tests/windows/lizenzen.sh "$dir"
+echo "windows-test: Lizenzen des Programmordners, des Zip-Archivs, des .msi und das Quellarchiv vollständig"
 
 # The tests must find no printer (no row may print on paper), and they draw
 # offscreen. The locale tests choose their regional settings themselves
@@ -53,5 +52,5 @@ echo "windows-test: Fenstertests auf Wines Fensterplattform in $((SECONDS - star
 
 start=$SECONDS
 timeout 1800 bash scripts/mit-xvfb.sh \
-  bash tests/windows/installer.sh "$dir/dosalix-$version-setup.exe" "$dir/wine-setup"
+  bash tests/windows/installer.sh "$dir/$dosalix_paket_setup" "$dir/wine-setup"
 echo "windows-test: Installationsprogramm unter Wine in $((SECONDS - start)) s"
