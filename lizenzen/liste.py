@@ -237,7 +237,11 @@ def lizenzen(liste, ordner, qt_quelle, qt_bau, werte, qt_paketquelle, herkunft):
         elif wo == "liesmich":
             vorlage = (HIER / "liesmich.txt.in").read_text(encoding="utf-8")
             alle = Werte({**werte, **teil_werte("qt")})
-            text_ = fuellen(vorlage, alle)
+            # The note's own paragraphs filled anew, whatever length the names have.
+            text_ = "\n\n".join(
+                absatz if "\n=" in absatz or "@TEILE_" in absatz or "\n" not in absatz.strip()
+                else textwrap.fill(" ".join(absatz.split()), 76, break_on_hyphens=False)
+                for absatz in fuellen(vorlage, alle).strip().split("\n\n")) + "\n"
             text_ = text_.replace("@TEILE_DE@", absaetze(liste, "windows", werte, teil_werte, "de"))
             text_ = text_.replace("@TEILE_EN@", absaetze(liste, "windows", werte, teil_werte, "en"))
             pfad.write_text(text_, encoding="utf-8", newline="\r\n")
@@ -296,7 +300,9 @@ def quelle(liste, ordner):
             capture_output=True, text=True)
         if ablage.returncode != 0:
             fehlt.append(f"{angabe['ordner']}: {', '.join(angabe['dateien'])} aus Debians "
-                         f"Quellpaket {angabe['paket']} {version}: {ablage.stderr.strip()}")
+                         f"Quellpaket {angabe['paket']} {version}: " + " ".join(
+                             z.removeprefix("debian-quelle: ") for z in ablage.stderr.splitlines()
+                             if z.startswith("debian-quelle: ")))
             continue
         ablage = Path(ablage.stdout.strip().splitlines()[-1])
         original = sorted(ablage.glob(f"{angabe['paket']}_*.orig.tar.*"))

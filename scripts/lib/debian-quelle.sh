@@ -32,13 +32,16 @@ debian_quelle() {
       -o "Dir::Cache=$apt_dir/cache" -o APT::Sandbox::User=root -o Debug::NoLocking=1)
     "${APT[@]}" update >>"$tmp/apt.log" 2>&1
     (cd "$tmp/dl" && "${APT[@]}" source --download-only "$paket=$version" >>"$tmp/apt.log" 2>&1) || {
-      echo "debian-quelle: Debians Quelle von $paket $version ließ sich nicht holen (Protokoll: $tmp/apt.log)" >&2
+      mv "$tmp/apt.log" "$cache/$paket$version-quelle.log"
+      rm -rf "$tmp"
+      echo "debian-quelle: Debians Spiegel gab die Quelle von $paket $version nicht" \
+        "(Protokoll: $cache/$paket$version-quelle.log)" >&2
       exit 1
     }
     rm -rf "$ziel"
     mv "$tmp/dl" "$ziel"
     date -u +%FT%TZ >"$ziel/$marker"
     rm -rf "$tmp"
-  ) >&2
+  ) >&2 || return 1
   echo "$ziel"
 }
