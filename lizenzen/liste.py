@@ -16,6 +16,9 @@
     liste.py texte ORDNER NAMEN.SH
         every file of the Windows folder has the texts its parts name in
         Lizenzen\\, each with words of its own (exit 1 otherwise)
+    liste.py herkunft windows|deb NAMEN.SH ART
+        the files of that origin (qt: the Windows Qt's), each with where it
+        lies there, tab-separated
     liste.py bibliotheken windows|deb NAMEN.SH DATEI
         the static libraries of Qt whose parts the list says DATEI carries
     liste.py copyright VORLAGE NAMEN.SH AUSGABE
@@ -59,7 +62,31 @@ def ohne_kommentare(daten):
 
 
 def laden(datei=LISTE):
-    return ohne_kommentare(json.loads(Path(datei).read_text(encoding="utf-8")))
+    liste = ohne_kommentare(json.loads(Path(datei).read_text(encoding="utf-8")))
+    # Every name the list uses is one it defines.
+    for art, reihen in liste["dateien"].items():
+        for zeile in reihen:
+            for teil in zeile["teile"]:
+                if teil not in liste["teile"]:
+                    fehler(f"{datei}: {art} {zeile['pfad']}: unbekannter Teil {teil}")
+            if zeile["herkunft"] == "debian" and not any(
+                    "debian_paket" in liste["teile"][t] for t in zeile["teile"]):
+                fehler(f"{datei}: {art} {zeile['pfad']}: aus Debian, aber kein Teil nennt das Paket")
+    for name, teil in liste["teile"].items():
+        for text in teil.get("texte", []):
+            if text not in liste["texte"]:
+                fehler(f"{datei}: Teil {name}: unbekannter Text {text}")
+        if teil.get("sbom_teil") and teil["sbom_teil"] not in liste["teile"]:
+            fehler(f"{datei}: Teil {name}: unbekannter Teil {teil['sbom_teil']}")
+    return liste
+
+
+def spdx(liste, zeile):
+    """A file's licence, the parts' licences together (SPDX)."""
+    ausdruecke = [liste["teile"][t]["spdx"] for t in zeile["teile"]]
+    if len(ausdruecke) == 1:
+        return ausdruecke[0]
+    return " AND ".join(f"({a})" if " " in a else a for a in ausdruecke) or None
 
 
 def namen(datei):
@@ -356,6 +383,12 @@ def main(argumente):
         for meldung in meldungen:
             print(f"FEHLER: {meldung}", file=sys.stderr)
         return 1 if meldungen else 0
+    elif befehl == "herkunft" and len(rest) == 3 and rest[0] in liste["dateien"]:
+        art, namen_datei, art_der_herkunft = rest
+        for zeile in zeilen(liste, art, Werte(namen(namen_datei))):
+            wie, _, wo = zeile["herkunft"].partition(":")
+            if wie == art_der_herkunft:
+                print(f"{zeile['muster']}\t{wo}")
     elif befehl == "bibliotheken" and len(rest) == 3 and rest[0] in liste["dateien"]:
         art, namen_datei, datei = rest
         zuordnung, _, _ = zuordnen(liste, art, [datei], Werte(namen(namen_datei)))

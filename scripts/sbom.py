@@ -167,13 +167,16 @@ def lizenz(ausdruck):
     return [{"expression": ausdruck}]
 
 
-def datei_komponente(pfad, daten):
-    return {
+def datei_komponente(pfad, daten, ausdruck=None):
+    komponente = {
         "type": "file",
         "bom-ref": f"datei:{pfad}",
         "name": pfad,
         "hashes": [{"alg": "SHA-256", "content": sha256(daten)}],
     }
+    if ausdruck:
+        komponente["licenses"] = lizenz(ausdruck)
+    return komponente
 
 
 def qt_teil(teil):
@@ -291,7 +294,10 @@ def stueckliste(art, paket, werte, dateien, qt_teile=()):
         "licenses": [{"license": {"name": "Alle Rechte vorbehalten / All rights reserved"}}],
         "properties": [{"name": "dosalix:paket", "value": Path(paket).name}],
     }
-    komponenten = [datei_komponente(p, d) for p, d in sorted(dateien.items())]
+    daten = liste.laden()
+    zuordnung, _, _ = liste.zuordnen(daten, art, dateien, liste.Werte(werte))
+    komponenten = [datei_komponente(p, d, liste.spdx(daten, zuordnung[p]) if p in zuordnung else None)
+                   for p, d in sorted(dateien.items())]
     teile = [teil_komponente(t, dateien, art, qt_teile) for t in teile_aus_liste(art, werte)]
     komponenten += teile
     abhaengig = [t["bom-ref"] for t in teile]

@@ -54,12 +54,16 @@ liste=$root/lizenzen/liste.py
 start=$(date +%s)
 deploy=$dir/Dosalix
 rm -rf "$deploy"
-mkdir -p "$deploy"/{platforms,styles,translations}
+mkdir -p "$deploy/translations"
 # Qt's project setup puts a Windows build's programs together in the build
 # folder, beside their DLLs' search place.
 cp "$dir/dosalix.exe" "$deploy/"
-cp "$qt/plugins/platforms/qwindows.dll" "$deploy/platforms/"
-cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$deploy/styles/"
+# The Windows Qt's files the list of what ships names (its DLLs, the platform
+# and style plugins); the DLLs they need come below.
+while IFS=$'\t' read -r ziel ort; do
+  mkdir -p "$(dirname "$deploy/$ziel")"
+  cp "$qt/$ort" "$deploy/$ziel"
+done < <(python3 "$liste" herkunft windows "$dir/namen.sh" qt)
 # The face and Qt's German texts, files a user can replace: the face beside
 # the program, the texts where Qt looks for its translations (translations\,
 # through qt.conf's prefix).

@@ -236,6 +236,13 @@ class Sbom(unittest.TestCase):
         self.assertEqual({"Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "Qt6PrintSupport.dll",
                           "platforms/qwindows.dll", "styles/qwindowsvistastyle.dll"},
                          {o["location"] for o in qt["evidence"]["occurrences"]})
+        # Each file with its licence, its parts' together.
+        dateilizenzen = {k["name"]: k.get("licenses") for k in bom["components"]
+                         if k["type"] == "file"}
+        for datei, ausdruck in (("dosalix.exe", "LicenseRef-proprietary AND BSD-3-Clause"),
+                                ("Qt6Gui.dll", "LGPL-3.0-only"),
+                                ("dosalix-tahoma.ttf", "LGPL-2.1-or-later")):
+            self.assertEqual([{"expression": ausdruck}], dateilizenzen[datei], datei)
         for paket, dlls, lizenz in (
                 ("gcc-mingw-w64-x86-64-posix-runtime", {"libstdc++-6.dll", "libgcc_s_seh-1.dll"},
                  "GPL-3.0-or-later WITH GCC-exception-3.1"),
