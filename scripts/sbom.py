@@ -207,6 +207,8 @@ def teil_komponente(teil, dateien, art, qt_teile=()):
     if version is None:
         fehler(f"das Debian-Paket {teil['paket']} ist nicht installiert")
     orte = sorted(p for p in dateien if any(fnmatch.fnmatchcase(p, m) for m in teil["muster"]))
+    if not orte:
+        fehler(f"{teil['name']}: keine Datei des Pakets")
     komponente = {
         "type": "library" if teil.get("qt") or "dll" in " ".join(teil["muster"]) else "data",
         "bom-ref": f"teil:{teil['paket']}",
@@ -214,7 +216,7 @@ def teil_komponente(teil, dateien, art, qt_teile=()):
         "version": version.split("+")[0] if teil.get("qt") else version,
         "licenses": lizenz(teil["lizenz"]),
         "purl": f"pkg:deb/debian/{teil['paket']}@{version}",
-        "evidence": {"occurrences": [{"location": o} for o in (orte or [PROGRAMM[art]])]},
+        "evidence": {"occurrences": [{"location": o} for o in orte]},
         "properties": [{"name": "dosalix:debian-paket", "value": f"{teil['paket']} {version}"}],
     }
     if "beschreibung" in teil:
