@@ -313,7 +313,7 @@ def quelle(liste, ordner):
     """The sources of shipped files, from Debian's source packages (lib/debian-quelle.sh).
 
     A source that cannot be fetched is named in ORDNER/FEHLT.txt (exit 3):
-    an archive without it is no release (scripts/release.sh refuses it)."""
+    a release with such an archive is marked UNVOLLSTAENDIG (scripts/release.sh)."""
     fehlt = []
     for name, teil in liste["teile"].items():
         if "quelle" not in teil:

@@ -112,7 +112,8 @@ rm -rf "$stapel"
 mkdir -p "$stapel/$quellname/schrift"
 bash scripts/windows-qt.sh --quelle "$stapel/$quellname/qt"
 # A source Debian's mirror cannot give is named in the archive's FEHLT.txt
-# (exit 3): such an archive is no release (scripts/release.sh refuses it).
+# (exit 3): scripts/release.sh marks a release with such an archive
+# UNVOLLSTAENDIG, one that must not be published.
 unvollstaendig=
 rm -f "$dir/quelle-fehlt.txt"
 python3 "$liste" quelle "$stapel/$quellname" || {

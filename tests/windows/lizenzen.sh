@@ -12,7 +12,7 @@
 # - the zip and the .msi hold exactly the folder's files;
 # - the source archive holds the sources of the shipped files it offers, or
 #   names in FEHLT.txt what Debian's mirror could not give (a warning here;
-#   scripts/release.sh refuses such an archive).
+#   scripts/release.sh marks a release with it UNVOLLSTAENDIG).
 #
 #   lizenzen.sh BAUORDNER
 source "$(dirname "$0")/../../scripts/lib/fehler.sh"
