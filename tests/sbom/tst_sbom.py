@@ -150,9 +150,13 @@ class Sbom(unittest.TestCase):
             "src/3rdparty/xcb": {"Name": "XCB", "LicenseId": "MIT"},
             # compiled, but only into Qt Test, which does not ship
             "src/testlib/3rdparty": [{"Id": "valgrind", "Name": "Valgrind", "Files": "valgrind_p.h"}],
-            # macOS-only code in a folder that is compiled otherwise
-            "src/corelib/kernel": [{"Id": "cf", "Name": "CoreFoundation dispatcher",
+            # macOS-only code in a folder that is compiled otherwise, included
+            # only on macOS
+            "src/corelib/kernel": [{"Id": "qeventdispatcher_cf", "Name": "QEventDispatcher on macOS",
                                     "Copyright": "Copyright (c) 2007-2008, Apple, Inc."}],
+            # an algorithm taken into a Qt file, which names it in its code
+            "src/corelib/tools": [{"Id": "siphash", "Name": "SipHash Algorithm",
+                                   "Copyright": "(C) 2012-2014 Jean-Philippe Aumasson"}],
         }
         dateien = {
             "src/3rdparty/zlib/adler32.c": "int a;",
@@ -163,8 +167,10 @@ class Sbom(unittest.TestCase):
             "src/3rdparty/xcb/xcb.c": "",
             "src/testlib/3rdparty/valgrind_p.h": "",
             "src/testlib/qtestcase.cpp": '#include "3rdparty/valgrind_p.h"\n',
-            "src/corelib/kernel/qobject.cpp": "",
-            "src/corelib/kernel/qeventdispatcher_cf.mm": "Copyright (c) 2007-2008, Apple, Inc.",
+            "src/corelib/kernel/qobject.cpp": '#ifdef Q_OS_DARWIN\n#  include "qeventdispatcher_cf_p.h"\n#endif\n',
+            "src/corelib/kernel/qeventdispatcher_cf_p.h": "// Copyright (c) 2007-2008, Apple, Inc.",
+            "src/corelib/kernel/qeventdispatcher_cf.mm": "// Copyright (c) 2007-2008, Apple, Inc.",
+            "src/corelib/tools/qhash.cpp": "// An inlined version of the SipHash implementation\n",
         }
         for ordner, eintrag in teile.items():
             (quelle / ordner).mkdir(parents=True, exist_ok=True)
@@ -185,7 +191,8 @@ class Sbom(unittest.TestCase):
             ("CXX", "src/gui/CMakeFiles/Gui.dir/painting/qbrush.cpp"),
             ("CXX", "src/gui/CMakeFiles/Gui.dir/Gui_autogen/mocs_compilation.cpp"),
             ("CXX", "src/testlib/CMakeFiles/Test.dir/qtestcase.cpp"),
-            ("CXX", "src/corelib/CMakeFiles/Core.dir/kernel/qobject.cpp")))))
+            ("CXX", "src/corelib/CMakeFiles/Core.dir/kernel/qobject.cpp"),
+            ("CXX", "src/corelib/CMakeFiles/Core.dir/tools/qhash.cpp")))))
         hinweise, teile_json = self.ordner / "Drittanbieter.txt", self.ordner / "qt-teile.json"
         subprocess.run([sys.executable, QT_HINWEISE, quelle, bau, hinweise, teile_json,
                         "bin/Qt6Core.dll", "bin/Qt6Gui.dll"], check=True)
@@ -193,8 +200,8 @@ class Sbom(unittest.TestCase):
                                str(teile_json))
         enthalten = {k["name"]: k for k in self.teil(bom, "qt6-base-dev")["components"]}
         einstieg = "Qt entry point (qtentrypoint_win.cpp)"
-        self.assertEqual({"zlib", "Anti-aliasing rasterizer", "WebGradients", einstieg},
-                         set(enthalten))
+        self.assertEqual({"zlib", "Anti-aliasing rasterizer", "WebGradients", "SipHash Algorithm",
+                          einstieg}, set(enthalten))
         self.assertEqual(set(enthalten) - {einstieg},
                          {z for z in hinweise.read_text().splitlines() if z in enthalten})
         zlib = enthalten["zlib"]
