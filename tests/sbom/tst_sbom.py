@@ -154,6 +154,10 @@ class Sbom(unittest.TestCase):
             # only on macOS
             "src/corelib/kernel": [{"Id": "qeventdispatcher_cf", "Name": "QEventDispatcher on macOS",
                                     "Copyright": "Copyright (c) 2007-2008, Apple, Inc."}],
+            # code a Qt file includes through the library's include path
+            "src/3rdparty/tinycbor": {"Name": "TinyCBOR", "LicenseId": "MIT"},
+            # a data file compiled in as a resource
+            "src/3rdparty/icc": {"Name": "sRGB color profile", "Files": "sRGB2014.icc"},
             # an algorithm taken into a Qt file, which names it in its code
             "src/corelib/tools": [{"Id": "siphash", "Name": "SipHash Algorithm",
                                    "Copyright": "(C) 2012-2014 Jean-Philippe Aumasson"}],
@@ -171,6 +175,10 @@ class Sbom(unittest.TestCase):
             "src/corelib/kernel/qeventdispatcher_cf_p.h": "// Copyright (c) 2007-2008, Apple, Inc.",
             "src/corelib/kernel/qeventdispatcher_cf.mm": "// Copyright (c) 2007-2008, Apple, Inc.",
             "src/corelib/tools/qhash.cpp": "// An inlined version of the SipHash implementation\n",
+            "src/corelib/serialization/qcborstreamreader.cpp": "#include <cborparser.c>\n",
+            "src/3rdparty/tinycbor/src/cborparser.c": "",
+            "src/gui/painting/qpdf.cpp": 'QFile profil(":/qpdf/sRGB2014.icc");\n',
+            "src/3rdparty/icc/sRGB2014.icc": "",
         }
         for ordner, eintrag in teile.items():
             (quelle / ordner).mkdir(parents=True, exist_ok=True)
@@ -192,7 +200,9 @@ class Sbom(unittest.TestCase):
             ("CXX", "src/gui/CMakeFiles/Gui.dir/Gui_autogen/mocs_compilation.cpp"),
             ("CXX", "src/testlib/CMakeFiles/Test.dir/qtestcase.cpp"),
             ("CXX", "src/corelib/CMakeFiles/Core.dir/kernel/qobject.cpp"),
-            ("CXX", "src/corelib/CMakeFiles/Core.dir/tools/qhash.cpp")))))
+            ("CXX", "src/corelib/CMakeFiles/Core.dir/tools/qhash.cpp"),
+            ("CXX", "src/corelib/CMakeFiles/Core.dir/serialization/qcborstreamreader.cpp"),
+            ("CXX", "src/gui/CMakeFiles/Gui.dir/painting/qpdf.cpp")))))
         hinweise, teile_json = self.ordner / "Drittanbieter.txt", self.ordner / "qt-teile.json"
         subprocess.run([sys.executable, QT_HINWEISE, quelle, bau, hinweise, teile_json,
                         "bin/Qt6Core.dll", "bin/Qt6Gui.dll"], check=True)
@@ -201,7 +211,7 @@ class Sbom(unittest.TestCase):
         enthalten = {k["name"]: k for k in self.teil(bom, "qt6-base-dev")["components"]}
         einstieg = "Qt entry point (qtentrypoint_win.cpp)"
         self.assertEqual({"zlib", "Anti-aliasing rasterizer", "WebGradients", "SipHash Algorithm",
-                          einstieg}, set(enthalten))
+                          "TinyCBOR", "sRGB color profile", einstieg}, set(enthalten))
         self.assertEqual(set(enthalten) - {einstieg},
                          {z for z in hinweise.read_text().splitlines() if z in enthalten})
         zlib = enthalten["zlib"]
