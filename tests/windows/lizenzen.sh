@@ -16,7 +16,7 @@
 #
 #   lizenzen.sh BAUORDNER
 source "$(dirname "$0")/../../scripts/lib/fehler.sh"
-bau=$1
+bau=$(cd "$1" && pwd)
 . "$bau/namen.sh"
 liste=$(dirname "$0")/../../lizenzen/liste.py
 ordner=$bau/Dosalix
@@ -30,11 +30,16 @@ fail() {
 python3 "$liste" pruefe windows "$bau/namen.sh" "$ordner" || fail "der Ordner ist nicht, was die Liste sagt"
 python3 "$liste" texte "$ordner" "$bau/namen.sh" || fail "Lizenztexte fehlen oder sind andere"
 
-# Qt's static libraries in dosalix.exe, from its link command.
-gelinkt=$(awk '/^build dosalix\.exe:/ { dabei = 1; next } dabei && /^build / { exit }
-  dabei && /LINK_LIBRARIES = / { print }' "$bau/build.ninja" |
-  grep -o '[^ ]*/lib/libQt6[A-Za-z]*\.a' | sed 's|.*/\(lib/libQt6[A-Za-z]*\.a\)$|\1|' | sort -u)
-[ -n "$gelinkt" ] || fail "build.ninja: keine statische Bibliothek von Qt in dosalix.exe gefunden"
+# Qt's static libraries in dosalix.exe, from its link command: the Qt
+# libraries it links that are not the import libraries of Qt's DLLs (Qt's
+# CMake files name those as IMPORTED_IMPLIB).
+bibliotheken=$(awk '/^build dosalix\.exe:/ { dabei = 1; next } dabei && /^build / { exit }
+  dabei && /LINK_LIBRARIES = / { print }' "$bau/build.ninja" | grep -o '[^ ]*/lib/libQt6[A-Za-z]*\.a' || true)
+[ -n "$bibliotheken" ] || fail "build.ninja: dosalix.exe linkt keine Bibliothek von Qt"
+qt=$(sed -n '1s|/lib/libQt6[A-Za-z]*\.a$||p' <<<"$bibliotheken")
+importbibliotheken=$(grep -rhoE 'IMPORTED_IMPLIB_[A-Z]+ "\$\{_IMPORT_PREFIX\}/[^"]+"' "$qt/lib/cmake" |
+  sed 's|.*}/||; s|"$||' | sort -u)
+gelinkt=$(sed "s|^$qt/||" <<<"$bibliotheken" | sort -u | comm -23 - <(echo "$importbibliotheken"))
 benannt=$(python3 "$liste" bibliotheken windows "$bau/namen.sh" dosalix.exe | sort -u)
 for bibliothek in $gelinkt; do
   grep -qxF "$bibliothek" <<<"$benannt" ||
@@ -44,7 +49,9 @@ done
 drittanbieter=$lizenzen/Qt/Drittanbieter.txt
 mapfile -t teile < <(python3 -c 'import json, sys
 print("\n".join(t["name"] for t in json.load(open(sys.argv[1], encoding="utf-8"))))' "$bau/qt-teile.json")
-for teil in "${teile[@]}" zlib libpng HarfBuzz PCRE2 double-conversion FreeType WebGradients; do
+mapfile -t teile < <(printf '%s\n' "${teile[@]}" zlib libpng HarfBuzz PCRE2 double-conversion FreeType \
+  WebGradients | sort -u)
+for teil in "${teile[@]}"; do
   grep -qiF -- "$teil" "$drittanbieter" 2>/dev/null || fail "Qt/Drittanbieter.txt ohne $teil"
 done
 if grep -q '@[A-Z_]*@\|{[a-z_]*}' "$lizenzen/LIESMICH.txt" 2>/dev/null; then
