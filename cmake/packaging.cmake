@@ -23,7 +23,8 @@ install(CODE "
 # set it to the commit's time). Their modes follow the umask, for the folders
 # and the outer archive's members alike: scripts/release.sh packs with 022.
 
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Its file name is the list's (lizenzen/liste.json), as namen.sh gives it to the scripts.
+set(CPACK_DEBIAN_FILE_NAME "${DOSALIX_PAKET_DEB}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

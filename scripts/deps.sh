@@ -16,6 +16,9 @@ source "$(dirname "$0")/lib/fehler.sh"
 PROGRAMM_PACKAGES=(
   # build
   cmake g++ make qt6-base-dev libgl-dev
+  # the package's copyright file, made from the list of what ships
+  # (lizenzen/liste.py)
+  python3
   # asking CUPS whether the default printer accepts jobs (the header; the
   # library is opened on the first print)
   libcups2-dev

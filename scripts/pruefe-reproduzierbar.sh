@@ -10,7 +10,8 @@
 # --linux compares only the Debian package, its SBOM and the source archive
 # (a few minutes); without it every package, with
 # the Windows build twice. The two releases are kept in ORDNER (default: a
-# scratch folder, removed at the end), as erster/ and zweiter/.
+# scratch folder, removed at the end), as erster/ and zweiter/ (with the
+# marks release.sh gives an unsigned release's folder: erster-UNSIGNIERT/).
 source "$(dirname "$0")/lib/fehler.sh"
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -29,7 +30,7 @@ if [ -z "$ordner" ]; then
   trap 'rm -rf "$ordner"' EXIT
 fi
 case $ordner in /*) ;; *) ordner=$root/$ordner ;; esac
-rm -rf "$ordner/erster" "$ordner/zweiter" "$ordner/tmp"
+rm -rf "$ordner"/erster* "$ordner"/zweiter* "$ordner/tmp"
 mkdir -p "$ordner"
 start=$(date +%s)
 # Both build this commit, even when another is made meanwhile.
@@ -45,17 +46,20 @@ mkdir -p "$ordner/tmp/ein/tieferer/ordner"
   bash scripts/release.sh "$ordner/zweiter" "${optionen[@]}") >"$ordner/zweiter.log" 2>&1 ||
   { tail -n 30 "$ordner/zweiter.log" >&2; exit 1; }
 
-if cmp -s "$ordner/erster/SHA256SUMS" "$ordner/zweiter/SHA256SUMS"; then
+# An unsigned release's folder says so in its name (release.sh: erster-UNSIGNIERT).
+erster=$(find "$ordner" -maxdepth 1 -type d -name 'erster*' -print -quit)
+zweiter=$(find "$ordner" -maxdepth 1 -type d -name 'zweiter*' -print -quit)
+if cmp -s "$erster/SHA256SUMS" "$zweiter/SHA256SUMS"; then
   echo "reproduzierbar: zweimal dieselben Bytes ($(($(date +%s) - start)) s):"
-  cat "$ordner/erster/SHA256SUMS"
+  cat "$erster/SHA256SUMS"
   exit 0
 fi
 echo "reproduzierbar: NEIN, die Builds unterscheiden sich:" >&2
-diff "$ordner/erster/SHA256SUMS" "$ordner/zweiter/SHA256SUMS" >&2 || true
+diff "$erster/SHA256SUMS" "$zweiter/SHA256SUMS" >&2 || true
 while read -r _ datei; do
-  cmp -s "$ordner/erster/$datei" "$ordner/zweiter/$datei" && continue
+  cmp -s "$erster/$datei" "$zweiter/$datei" && continue
   if command -v diffoscope >/dev/null; then
-    diffoscope --text - "$ordner/erster/$datei" "$ordner/zweiter/$datei" | head -n 60 >&2 || true
+    diffoscope --text - "$erster/$datei" "$zweiter/$datei" | head -n 60 >&2 || true
   fi
-done <"$ordner/erster/SHA256SUMS"
+done <"$erster/SHA256SUMS"
 exit 1

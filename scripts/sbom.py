@@ -3,20 +3,23 @@
     sbom.py windows PAKET NAMEN.SH AUSGABE.json [--inhalt ORDNER|ZIP|MSI] [--qt-teile JSON]
     sbom.py deb PAKET.deb NAMEN.SH AUSGABE.json
 
-It reads what the package actually ships, not what the build meant to ship:
+It reads what the package actually ships, not what the build meant to ship,
+and what each file is from the list of what ships (lizenzen/liste.json); a
+file of the package the list does not know is refused:
 
 - windows: every file of the program folder with its SHA-256 (read from the
   zip or the .msi itself, or for setup.exe from --inhalt, the folder it was
-  packed from), and the third-party parts in it: Qt with the security patches
-  the Windows Qt is built with (their names are read from
-  scripts/windows-qt.sh), the MinGW runtime, the built-in face and Qt's German
-  texts, each with its Debian package's version and licence; with
-  --qt-teile (the qt-teile.json scripts/windows.sh writes beside the program
-  folder, from the same selection as Lizenzen/Qt/Drittanbieter.txt) also the
-  third-party parts compiled into Qt's DLLs, as parts of Qt.
-- deb: every file of the package with its SHA-256, the parts built into the
-  program, and the Debian packages it depends on (its control's Depends, with
-  the versions this machine has).
+  packed from), and the third-party parts in it as the list names them: Qt
+  with the security patches the Windows Qt is built with (their names are read
+  from scripts/windows-qt.sh) and its entry point in dosalix.exe, the MinGW
+  runtime, the face and Qt's German texts, each with its Debian package's
+  version and licence; with --qt-teile (the qt-teile.json scripts/windows.sh
+  writes beside the program folder, from the same selection as
+  Lizenzen/Qt/Drittanbieter.txt) also the third-party parts compiled into Qt's
+  DLLs, as parts of Qt.
+- deb: every file of the package with its SHA-256, the parts it ships, and the
+  Debian packages it depends on (its control's Depends, with the versions this
+  machine has).
 
 The output is the same for the same input: no time but SOURCE_DATE_EPOCH's,
 the serial number derived from the content, keys and lists in a fixed order.
@@ -45,48 +48,33 @@ WURZEL = Path(__file__).resolve().parent.parent
 QT_SKRIPT = WURZEL / "scripts" / "windows-qt.sh"
 PROGRAMM = {"windows": "dosalix.exe", "deb": "usr/bin/dosalix"}
 
-# The third-party parts a package ships, one row each: the Debian package the
-# part comes from (its version is this machine's), its licence (SPDX), and
-# where it lies in a Windows package (shell patterns; where none matches, the
-# part is built into the program). "deb" marks the parts a .deb ships, the
-# rest it takes from Debian's packages through Depends.
-TEILE = [
-    {
-        "name": "qtbase",
-        "beschreibung": "Qt 6 Core, Gui, Widgets and PrintSupport, and the windows platform and "
-        "style plugins, built for Windows from Debian's source with its security patches",
-        "paket": "qt6-base-dev",
-        "lizenz": "LGPL-3.0-only",
-        "muster": ["Qt6*.dll", "platforms/*.dll", "styles/*.dll"],
-        "qt": True,
-    },
-    {
-        "name": "libstdc++ and libgcc (MinGW-w64 GCC runtime)",
-        "paket": "gcc-mingw-w64-x86-64-posix-runtime",
-        "lizenz": "GPL-3.0-or-later WITH GCC-exception-3.1",
-        "muster": ["libstdc++-6.dll", "libgcc_s_seh-1.dll"],
-    },
-    {
-        "name": "winpthreads (MinGW-w64)",
-        "paket": "mingw-w64-x86-64-dev",
-        "lizenz": "MIT AND BSD-3-Clause",
-        "muster": ["libwinpthread-1.dll"],
-    },
-    {
-        "name": "Wine Tahoma Regular (face, renamed)",
-        "paket": "fonts-wine",
-        "lizenz": "LGPL-2.1-or-later",
-        "muster": ["*.ttf"],
-        "deb": True,
-    },
-    {
-        "name": "Qt German translation (qtbase_de.qm)",
-        "paket": "qt6-translations-l10n",
-        "lizenz": "GPL-3.0-only WITH Qt-GPL-exception-1.0",
-        "muster": ["*.qm", "translations/*.qm"],
-        "deb": True,
-    },
-]
+sys.path.insert(0, str(WURZEL / "lizenzen"))
+import liste  # noqa: E402  the list of what ships, lizenzen/liste.json
+
+
+def teile_aus_liste(art, werte):
+    """The third-party parts a package ships, from the list of what ships:
+    each part with a Debian package (its version is this machine's), its
+    licence (SPDX) and the files of the package it lies in; a part folded into
+    another (sbom_teil, Qt's entry point in dosalix.exe) is listed with its files in
+    that one as a part of it. For a .deb, only the parts it ships; the rest it takes from
+    Debian's packages through Depends."""
+    daten = liste.laden()
+    dateien = liste.teile_der_dateien(daten, art, liste.Werte(werte))
+    teile = []
+    for name, teil in daten["teile"].items():
+        if "debian_paket" not in teil or name not in dateien:
+            continue
+        unterteile = [{"name": a["sbom"]["name"], "ordner": a["sbom"]["ordner"],
+                       "lizenz_id": a["spdx"], "orte": dateien[anderer]}
+                      for anderer, a in daten["teile"].items()
+                      if a.get("sbom_teil") == name and anderer in dateien]
+        teile.append({"name": teil["sbom"]["name"], "paket": teil["debian_paket"],
+                      "lizenz": teil["spdx"], "muster": dateien[name], "unterteile": unterteile,
+                      "qt": teil["sbom"].get("qt", False),
+                      **({"beschreibung": teil["sbom"]["beschreibung"]}
+                         if "beschreibung" in teil["sbom"] else {})})
+    return teile
 
 
 def fehler(text):
@@ -181,13 +169,16 @@ def lizenz(ausdruck):
     return [{"expression": ausdruck}]
 
 
-def datei_komponente(pfad, daten):
-    return {
+def datei_komponente(pfad, daten, ausdruck=None):
+    komponente = {
         "type": "file",
         "bom-ref": f"datei:{pfad}",
         "name": pfad,
         "hashes": [{"alg": "SHA-256", "content": sha256(daten)}],
     }
+    if ausdruck:
+        komponente["licenses"] = lizenz(ausdruck)
+    return komponente
 
 
 def qt_teil(teil):
@@ -217,9 +208,9 @@ def teil_komponente(teil, dateien, art, qt_teile=()):
     version = debian_version(teil["paket"])
     if version is None:
         fehler(f"das Debian-Paket {teil['paket']} ist nicht installiert")
-    orte = sorted(p for p in dateien if any(fnmatch.fnmatch(p, m) for m in teil["muster"]))
-    if art == "deb":
-        orte = [p for p in orte if not p.startswith("usr/share/doc/")]
+    orte = sorted(p for p in dateien if any(fnmatch.fnmatchcase(p, m) for m in teil["muster"]))
+    if not orte:
+        fehler(f"{teil['name']}: keine Datei des Pakets")
     komponente = {
         "type": "library" if teil.get("qt") or "dll" in " ".join(teil["muster"]) else "data",
         "bom-ref": f"teil:{teil['paket']}",
@@ -227,7 +218,7 @@ def teil_komponente(teil, dateien, art, qt_teile=()):
         "version": version.split("+")[0] if teil.get("qt") else version,
         "licenses": lizenz(teil["lizenz"]),
         "purl": f"pkg:deb/debian/{teil['paket']}@{version}",
-        "evidence": {"occurrences": [{"location": o} for o in (orte or [PROGRAMM[art]])]},
+        "evidence": {"occurrences": [{"location": o} for o in orte]},
         "properties": [{"name": "dosalix:debian-paket", "value": f"{teil['paket']} {version}"}],
     }
     if "beschreibung" in teil:
@@ -246,8 +237,11 @@ def teil_komponente(teil, dateien, art, qt_teile=()):
             "notes": "Debian's original source of qt6-base, with the patches of its "
                      "debian/patches named after a CVE applied",
         }
-        if qt_teile:
-            komponente["components"] = [qt_teil(t) for t in qt_teile]
+    unterteile = [qt_teil(t) for t in qt_teile] + [
+        {**qt_teil(u), "evidence": {"occurrences": [{"location": o} for o in u["orte"]]}}
+        for u in teil["unterteile"]]
+    if unterteile:
+        komponente["components"] = unterteile
     return komponente
 
 
@@ -304,9 +298,11 @@ def stueckliste(art, paket, werte, dateien, qt_teile=()):
         "licenses": [{"license": {"name": "Alle Rechte vorbehalten / All rights reserved"}}],
         "properties": [{"name": "dosalix:paket", "value": Path(paket).name}],
     }
-    komponenten = [datei_komponente(p, d) for p, d in sorted(dateien.items())]
-    teile = [teil_komponente(t, dateien, art, qt_teile) for t in TEILE
-             if art == "windows" or t.get("deb")]
+    daten = liste.laden()
+    zuordnung, _, _ = liste.zuordnen(daten, art, dateien, liste.Werte(werte))
+    komponenten = [datei_komponente(p, d, liste.spdx(daten, zuordnung[p]) if p in zuordnung else None)
+                   for p, d in sorted(dateien.items())]
+    teile = [teil_komponente(t, dateien, art, qt_teile) for t in teile_aus_liste(art, werte)]
     komponenten += teile
     abhaengig = [t["bom-ref"] for t in teile]
     if art == "deb":
@@ -360,7 +356,12 @@ def main(argumente):
     dateien = inhalt(quelle)
     if PROGRAMM[art] not in dateien:
         fehler(f"{quelle}: kein {PROGRAMM[art]}")
-    bom = stueckliste(art, paket, namen(namen_datei), dateien, qt_teile)
+    werte = namen(namen_datei)
+    # Every file of the package is one the list of what ships knows.
+    meldungen = liste.pruefen(liste.laden(), art, dateien, liste.Werte(werte))
+    if meldungen:
+        fehler(f"{quelle}:\n  " + "\n  ".join(meldungen))
+    bom = stueckliste(art, paket, werte, dateien, qt_teile)
     text = json.dumps(bom, indent=2, ensure_ascii=False) + "\n"
     zwischen = ausgabe + ".neu"
     Path(zwischen).write_text(text, encoding="utf-8")

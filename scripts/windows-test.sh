@@ -10,10 +10,10 @@
 #   3. the installation: the Windows Installer package through msiexec and
 #      through setup.exe, silently and with pages, update, refusals, removal
 #      (tests/windows/installer.sh on a virtual X display).
-# Before them, the licences of the program folder, the zip and the .msi
-# (tests/windows/lizenzen.sh), the protections of its files
-# (tests/windows/haertung.sh), and the .msi's tables and texts and setup.exe's
-# manifest (tests/windows/paket.py).
+# Before them, the licences of the program folder, the zip and the .msi, and
+# the source archive, against the list of what ships (tests/windows/lizenzen.sh),
+# the protections of its files (tests/windows/haertung.sh), and the .msi's
+# tables and texts and setup.exe's manifest (tests/windows/paket.py).
 # Usage: scripts/windows-test.sh [folder, default build-windows]
 source "$(dirname "$0")/lib/fehler.sh"
 source "$(dirname "$0")/lib/wine.sh"
@@ -23,11 +23,10 @@ dir=${1:-build-windows}
 case $dir in /*) ;; *) dir=$root/$dir ;; esac
 
 bash scripts/deps.sh windows
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$dir/CMakeCache.txt")
+. "$dir/namen.sh"
 
-bash tests/windows/lizenzen.sh "$dir/Dosalix" "$dir/dosalix-$version-windows.zip" \
-  "$dir/dosalix-$version.msi"
-echo "windows-test: Lizenzen des Programmordners, des Zip-Archivs und des .msi vollständig"
+bash tests/windows/lizenzen.sh "$dir"
+echo "windows-test: Lizenzen des Programmordners, des Zip-Archivs, des .msi und das Quellarchiv vollständig"
 bash tests/windows/haertung.sh "$dir/Dosalix" "$dir/dosalix.exe" "$dir/msi-pruefung.dll"
 echo "windows-test: ASLR, DEP, Stapelschutz und geschützte Aufrufe vorhanden"
 # What an administrator's tools read from the .msi and setup.exe.
@@ -60,5 +59,5 @@ echo "windows-test: Fenstertests auf Wines Fensterplattform in $((SECONDS - star
 
 start=$SECONDS
 timeout 1800 bash scripts/mit-xvfb.sh \
-  bash tests/windows/installer.sh "$dir/dosalix-$version-setup.exe" "$dir/wine-setup"
+  bash tests/windows/installer.sh "$dir/$dosalix_paket_setup" "$dir/wine-setup"
 echo "windows-test: Installationsprogramm unter Wine in $((SECONDS - start)) s"

@@ -7,9 +7,13 @@
 #   <folder>/dosalix-<version>.msi             the Windows Installer package
 #   <folder>/dosalix-<version>-setup.exe       its German face (silent with /S)
 #   <folder>/dosalix-<version>-quelle.tar.xz   the source of what the packages ship
-#                                              changed: Qt as built, the face
+#                                              changed or compiled: Qt as built,
+#                                              Qt's German texts, the face
 #   <folder>/qt-teile.json                     the third-party parts of Qt's
 #                                              DLLs, for the SBOMs
+# The packages' names and every file of the folder with its licence are the
+# list of what ships (lizenzen/liste.json): a file the list does not know, or
+# a file it names that is missing, stops the build.
 # Usage: scripts/windows.sh [folder, default build-windows] [cmake options...]
 #
 # Signed when the maker's certificate is given (scripts/signiere.sh):
@@ -38,9 +42,11 @@ DOSALIX_WINQT=$qt cmake --preset windows -B "$dir" "${launcher[@]}" "$@" >/dev/n
 cmake --build "$dir" --parallel "${DOSALIX_JOBS:-$(nproc)}"
 echo "windows: gebaut in $(($(date +%s) - start)) s"
 
-# The names and version of CMakeLists.txt, for the installers.
+# The names and version of CMakeLists.txt, for the installers, and the
+# packages' names from the list of what ships.
 . "$dir/namen.sh"
 version=$dosalix_version
+liste=$root/lizenzen/liste.py
 
 # The program folder. There is no windeployqt here: the DLLs a file needs are
 # read from its import table, found among Qt's and MinGW's DLLs, and followed
@@ -48,12 +54,16 @@ version=$dosalix_version
 start=$(date +%s)
 deploy=$dir/Dosalix
 rm -rf "$deploy"
-mkdir -p "$deploy"/{platforms,styles,translations}
+mkdir -p "$deploy/translations"
 # Qt's project setup puts a Windows build's programs together in the build
 # folder, beside their DLLs' search place.
 cp "$dir/dosalix.exe" "$deploy/"
-cp "$qt/plugins/platforms/qwindows.dll" "$deploy/platforms/"
-cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$deploy/styles/"
+# The Windows Qt's files the list of what ships names (its DLLs, the platform
+# and style plugins); the DLLs they need come below.
+while IFS=$'\t' read -r ziel ort; do
+  mkdir -p "$(dirname "$deploy/$ziel")"
+  cp "$qt/$ort" "$deploy/$ziel"
+done < <(python3 "$liste" herkunft windows "$dir/namen.sh" qt)
 # The face and Qt's German texts, files a user can replace: the face beside
 # the program, the texts where Qt looks for its translations (translations\,
 # through qt.conf's prefix).
@@ -67,10 +77,10 @@ printf '[Paths]\nPrefix = .\nPlugins = .\n' >"$deploy/qt.conf"
 dll_ordner=$(wine_dll_ordner "$qt")
 mapfile -t dll_dirs <<<"$dll_ordner"
 queue=("$deploy"/dosalix.exe "$deploy"/*/*.dll)
-# The files of the build machine that are not Qt's, for their licences.
-# The face's is Debian's original, which dosalix-tahoma.ttf is made from.
+# The files of the build machine that are not Qt's, each with the folder's
+# file it became: their Debian packages must be the ones the list names.
 original_schrift=/usr/share/wine/fonts/tahoma.ttf
-herkunft=("$qtbase_de" "$original_schrift")
+herkunft=("translations/qtbase_de.qm=$qtbase_de")
 while [ ${#queue[@]} -gt 0 ]; do
   file=${queue[0]}
   queue=("${queue[@]:1}")
@@ -79,7 +89,7 @@ while [ ${#queue[@]} -gt 0 ]; do
     found=$(find "${dll_dirs[@]}" -maxdepth 1 -iname "$name" -print -quit)
     [ -n "$found" ] || continue
     cp "$found" "$deploy/"
-    [[ $found == "$qt"/* ]] || herkunft+=("$found")
+    [[ $found == "$qt"/* ]] || herkunft+=("$(basename "$found")=$found")
     queue+=("$deploy/$(basename "$found")")
   done
 done
@@ -90,17 +100,33 @@ find "$deploy" \( -name '*.dll' -o -name '*.exe' \) -exec $mingw-strip --strip-u
 # archive made the same way from the same commit: Qt exactly as built
 # (scripts/windows-qt.sh --quelle: Debian's original tarball and packaging,
 # the CVE patches applied and their series, the configure options, the script
-# and the toolchain file), and the face with the script that changed it.
-quellname=dosalix-$version-quelle
-quellarchiv=$dir/$quellname.tar.xz
+# and the toolchain file), the sources the list names for shipped files (Qt's
+# German texts qtbase_de.ts, the face's tahoma.sfd, from Debian's source
+# packages: lizenzen/liste.py quelle), the Bitstream Vera licence the face's
+# outlines come under (from Qt's source, which carries it for a font of its
+# own), and the face with the script that changed it.
+quellarchiv=$dir/$dosalix_paket_windows_quelle
+quellname=$(basename "$quellarchiv" .tar.xz)
 stapel=$dir/quelle
 rm -rf "$stapel"
 mkdir -p "$stapel/$quellname/schrift"
 bash scripts/windows-qt.sh --quelle "$stapel/$quellname/qt"
+# A source Debian's mirror cannot give is named in the archive's FEHLT.txt
+# (exit 3): scripts/release.sh marks a release with such an archive
+# UNVOLLSTAENDIG, one that must not be published.
+unvollstaendig=
+rm -f "$dir/quelle-fehlt.txt"
+python3 "$liste" quelle "$stapel/$quellname" || {
+  status=$?
+  [ "$status" = 3 ] || exit "$status"
+  unvollstaendig=1
+  cp "$stapel/$quellname/FEHLT.txt" "$dir/quelle-fehlt.txt"
+}
+tar -xOf "$stapel/$quellname"/qt/qt6-base_*.orig.tar.* --wildcards '*/src/3rdparty/wasm/VERA-LICENSE' \
+  >"$stapel/$quellname/schrift/VERA-LICENSE.txt"
 cp "$original_schrift" "$root/tools/familienname.py" "$root/resources/dosalix-tahoma.ttf" \
   "$stapel/$quellname/schrift/"
-cp "/usr/share/doc/$(lizenzen_paket "$original_schrift")/copyright" \
-  "$stapel/$quellname/schrift/copyright"
+cp /usr/share/doc/fonts-wine/copyright "$stapel/$quellname/schrift/copyright"
 cat >"$stapel/$quellname/LIESMICH.txt" <<TEXT
 Quelltext / source of $dosalix_produkt $version for Windows
 
@@ -110,19 +136,25 @@ qt/       Qt as built for the program folder: Debian's original tarball
           original, the configure options (qt/configure-optionen.txt) with
           the toolchain file mingw-w64.cmake, and the script that does it all
           (qt/windows-qt.sh).
-schrift/  The face: Debian's original tahoma.ttf (package fonts-wine) and its
-          copyright file, the script familienname.py, and the result
-          dosalix-tahoma.ttf, made by
+qt-uebersetzung/
+          The source of Qt's German texts translations/qtbase_de.qm: qtbase_de.ts
+          from Debian's source package qt6-translations (lrelease makes the .qm).
+schrift/  The face: its source tahoma.sfd from Debian's source package wine
+          (FontForge's format), with the Bitstream Vera licence its outlines
+          come under (VERA-LICENSE.txt); Debian's tahoma.ttf built from it
+          (package fonts-wine) and its copyright file, the script
+          familienname.py, and the result dosalix-tahoma.ttf, made by
             python3 familienname.py tahoma.ttf "Dosalix Tahoma" dosalix-tahoma.ttf
 TEXT
 sed -i 's/$/\r/' "$stapel/$quellname/LIESMICH.txt"
 tar --sort=name --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 --numeric-owner \
   --mode=u=rwX,go=rX -C "$stapel" -cf - "$quellname" | xz -T1 -3 >"$quellarchiv"
 
-# The licence texts and notices, in Lizenzen\ (lib/lizenzen.sh).
-lizenzen_beilegen "$deploy" "$stapel/$quellname/qt" "$dir/namen.sh" "$(basename "$quellarchiv")" \
-  "${herkunft[@]}"
+# The licence texts and notices, in Lizenzen\ (lib/lizenzen.sh), and the
+# folder checked against the list of what ships.
+lizenzen_beilegen "$deploy" "$stapel/$quellname/qt" "$qt" "$dir/namen.sh" "${herkunft[@]}"
 rm -rf "$stapel"
+python3 "$liste" pruefe windows "$dir/namen.sh" "$deploy"
 
 paket_dir=$dir/paket
 rm -rf "$paket_dir"
@@ -144,7 +176,7 @@ fi
 # their DOS times in UTC.
 find "$deploy" "$paket_dir" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 chmod -R u=rwX,go=rX "$deploy" "$paket_dir"
-zip_file=$dir/dosalix-$version-windows.zip
+zip_file=$dir/$dosalix_paket_zip
 rm -f "$zip_file"
 (cd "$dir" && find Dosalix | LC_ALL=C sort | TZ=UTC zip -qX9 -@ "$zip_file")
 
@@ -153,7 +185,7 @@ rm -f "$zip_file"
 # namen.wxi. wixl reads every file relative to the current folder. wixl-heat
 # derives the components' codes from their paths but draws its folders' ids
 # at random: they are numbered in the order of the list instead.
-msi=$dir/dosalix-$version.msi
+msi=$dir/$dosalix_paket_msi
 (cd "$dir" && find Dosalix -type f | LC_ALL=C sort |
   wixl-heat -p Dosalix/ --component-group Programmdateien --var var.Quelle \
     --directory-ref INSTALLDIR --win64 |
@@ -187,7 +219,7 @@ TZ=UTC faketime "@$SOURCE_DATE_EPOCH" \
 # setup.exe, the package's German face, carrying the package as signed
 # (windows/dosalix.nsi). makensis reads its arguments in the locale's
 # encoding: the maker's name needs UTF-8.
-setup=$dir/dosalix-$version-setup.exe
+setup=$dir/$dosalix_paket_setup
 groesse_kb=$(du -sk --apparent-size "$deploy" | cut -f1)
 LC_ALL=C.UTF-8 makensis -V2 -INPUTCHARSET UTF8 -DPRODUCT="$dosalix_produkt" -DVERSION="$version" \
   -DPUBLISHER="$dosalix_hersteller" -DLAUFMARKE="$dosalix_laufmarke" \
@@ -198,3 +230,7 @@ LC_ALL=C.UTF-8 makensis -V2 -INPUTCHARSET UTF8 -DPRODUCT="$dosalix_produkt" -DVE
 [ ${#signiere[@]} = 0 ] || "${signiere[@]}" "$setup"
 echo "windows: gepackt in $(($(date +%s) - start)) s"
 ls -l "$setup" "$msi" "$zip_file" "$quellarchiv"
+if [ -n "$unvollstaendig" ]; then
+  echo "windows: WARNUNG: $(basename "$quellarchiv") ist UNVOLLSTÄNDIG, es fehlt:" >&2
+  sed 's/^/  /' "$dir/quelle-fehlt.txt" >&2
+fi

@@ -68,8 +68,13 @@ eintrag() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(eintrag Categories)" = "Utility;Calculator;" ] || fail "Categories=$(eintrag Categories)"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
   fail "metainfo: launchable ist nicht $id.desktop"
-# The metainfo's release is the build's version.
+# The metainfo's releases are the changelog's, newest first, the build's
+# version among them.
 grep -q "<release version=\"$dosalix_version\" " "$metainfo" ||
   fail "metainfo: kein Release $dosalix_version"
+aus_changelog=$(sed -n 's/^## \[\([0-9.]*\)\] - \([0-9-]*\)$/\1 \2/p' "$(dirname "$0")/../../CHANGELOG.md")
+im_metainfo=$(sed -n 's|.*<release version="\([^"]*\)" date="\([^"]*\)"/>.*|\1 \2|p' "$metainfo")
+[ -n "$aus_changelog" ] && [ "$aus_changelog" = "$im_metainfo" ] ||
+  fail "metainfo: Releases »$im_metainfo«, CHANGELOG.md sagt »$aus_changelog«"
 
 exit $fehler

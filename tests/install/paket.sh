@@ -39,18 +39,12 @@ for empfehlung in cups xdg-utils; do
 done
 grep -q '@[a-z.-]*\.example>$' <<<"$(feld Maintainer)" || fail "Maintainer: $(feld Maintainer)"
 
-# Contents: the program, the face and Qt's German texts beside it, its desktop
-# integration, its documents (licences, changelog, manual pages in English and
-# German) and lintian's overrides, nothing else.
-erwartet=$(printf '%s\n' ./usr/bin/dosalix \
-  ./usr/share/dosalix/dosalix-tahoma.ttf ./usr/share/dosalix/qtbase_de.qm \
-  "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
-  "./usr/share/icons/hicolor/"{32x32,48x48,64x64,128x128,256x256}"/apps/$id.png" \
-  ./usr/share/doc/dosalix/copyright ./usr/share/doc/dosalix/changelog.gz \
-  ./usr/share/man/man1/dosalix.1.gz ./usr/share/man/de/man1/dosalix.1.gz \
-  ./usr/share/lintian/overrides/dosalix | sort)
-inhalt=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
-[ "$inhalt" = "$erwartet" ] || fail "Inhalt:
+# Contents: exactly the files the list of what ships names for the .deb
+# (lizenzen/liste.json), and its file name.
+liste=$(dirname "$0")/../../lizenzen/liste.py
+[ "$(basename "$deb")" = "$dosalix_paket_deb" ] || fail "Dateiname $(basename "$deb"), die Liste sagt $dosalix_paket_deb"
+inhalt=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | sort)
+python3 "$liste" pruefe deb "$build/namen.sh" - <<<"$inhalt" || fail "Inhalt:
 $inhalt"
 
 root=$arbeit/root
@@ -58,25 +52,30 @@ dpkg-deb -x "$deb" "$root"
 programm=$root/usr/bin/dosalix
 fehlend=$(ldd "$programm" | grep 'not found' || true)
 [ -z "$fehlend" ] || fail "fehlende Bibliotheken: $fehlend"
-# Every file of the package is named in a paragraph of its copyright file
-# (a "Files:" pattern), so that a file added to the package without its
-# licence fails here; the face is named as changed.
+# Every file of the package is covered by a paragraph of its copyright file
+# (the last "Files:" pattern that matches it, as DEP-5 reads it), so that a
+# file added to the package without its licence fails here; the face is named
+# as changed; the metainfo's own licence statement is the one its paragraph
+# gives.
 copyright=$root/usr/share/doc/dosalix/copyright
-mapfile -t muster < <(awk '
-  /^Files:/ { sub(/^Files:[ \t]*/, ""); dabei = 1 }
-  dabei && /^[A-Za-z-]+:/ && !/^Files:/ { dabei = 0 }
-  dabei { for (i = 1; i <= NF; i++) print $i }' "$copyright")
-[ ${#muster[@]} -gt 0 ] || fail "copyright ohne Files:-Absatz"
+lizenz_von() {
+  python3 -c 'import fnmatch, re, sys
+lizenz = ""
+for absatz in re.split(r"\n\s*\n", open(sys.argv[1], encoding="utf-8").read()):
+    felder = dict(re.findall(r"^([A-Za-z-]+):[ \t]*((?:.*)(?:\n[ \t].*)*)", absatz, re.M))
+    muster = felder.get("Files", "").split()
+    if any(m != "*" and fnmatch.fnmatchcase(sys.argv[2], m) for m in muster):
+        lizenz = felder["License"].splitlines()[0]
+print(lizenz)' "$copyright" "$1"
+}
 while read -r datei; do
-  datei=${datei#./}
-  gefunden=
-  for m in "${muster[@]}"; do
-    # shellcheck disable=SC2053 # the paragraph's pattern, as a glob
-    [[ $m != '*' && $datei == $m ]] && gefunden=1 && break
-  done
-  [ -n "$gefunden" ] || fail "copyright nennt $datei in keinem Files:-Absatz"
+  [ -n "$(lizenz_von "$datei")" ] || fail "copyright nennt $datei in keinem Files:-Absatz"
 done <<<"$inhalt"
-grep -q '^License: LGPL-2.1+' "$copyright" || fail "copyright nennt die Lizenz der Schrift nicht"
+metainfo=usr/share/metainfo/$id.metainfo.xml
+metadaten=$(sed -n 's|.*<metadata_license>\(.*\)</metadata_license>.*|\1|p' "$root/$metainfo")
+[ "$(lizenz_von "$metainfo")" = "$metadaten" ] ||
+  fail "copyright gibt $metainfo die Lizenz \"$(lizenz_von "$metainfo")\", die Datei selbst sagt $metadaten"
+[ "$(lizenz_von usr/share/dosalix/dosalix-tahoma.ttf)" = LGPL-2.1+ ] || fail "copyright nennt die Lizenz der Schrift nicht"
 if ! grep -q 'CHANGED FILE' "$copyright" || ! grep -q '"Dosalix Tahoma"' "$copyright"; then
   fail "copyright nennt die Schrift nicht als geändert"
 fi
