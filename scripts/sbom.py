@@ -237,7 +237,9 @@ def teil_komponente(teil, dateien, art, qt_teile=()):
             "notes": "Debian's original source of qt6-base, with the patches of its "
                      "debian/patches named after a CVE applied",
         }
-    unterteile = [qt_teil(t) for t in qt_teile] + [
+    # The parts compiled into Qt's DLLs belong to Qt alone: a bom-ref stands once
+    # in a document.
+    unterteile = [qt_teil(t) for t in (qt_teile if teil.get("qt") else ())] + [
         {**qt_teil(u), "evidence": {"occurrences": [{"location": o} for o in u["orte"]]}}
         for u in teil["unterteile"]]
     if unterteile:

@@ -47,7 +47,9 @@ WINDOWS_ORDNER = {
 # The Debian package's files, {id} its desktop id.
 DEB_DATEIEN = ["usr/bin/dosalix", "usr/share/dosalix/dosalix-tahoma.ttf",
                "usr/share/dosalix/qtbase_de.qm", "usr/share/applications/{id}.desktop",
-               "usr/share/metainfo/{id}.metainfo.xml", "usr/share/doc/dosalix/copyright"] + [
+               "usr/share/metainfo/{id}.metainfo.xml", "usr/share/doc/dosalix/copyright",
+               "usr/share/doc/dosalix/changelog.gz", "usr/share/man/man1/dosalix.1.gz",
+               "usr/share/man/de/man1/dosalix.1.gz", "usr/share/lintian/overrides/dosalix"] + [
     f"usr/share/icons/hicolor/{g}x{g}/apps/{{id}}.png" for g in (32, 48, 64, 128, 256)]
 
 
@@ -92,6 +94,16 @@ class Sbom(unittest.TestCase):
         bom = json.loads(text)
         fehler = sorted(self.validator.iter_errors(bom), key=str)
         self.assertEqual([], [f"{list(f.absolute_path)}: {f.message}" for f in fehler])
+        # A bom-ref names one thing in the document, however deep it lies (the
+        # schema cannot say so).
+        refs = []
+
+        def sammeln(komponenten):
+            for k in komponenten:
+                refs.append(k["bom-ref"])
+                sammeln(k.get("components", ()))
+        sammeln(bom.get("components", ()))
+        self.assertEqual([], sorted({r for r in refs if refs.count(r) > 1}))
         return bom, text
 
     def windows_ordner(self, name):
@@ -259,12 +271,15 @@ class Sbom(unittest.TestCase):
         # Each file with its licence, its parts' together.
         dateilizenzen = {k["name"]: k.get("licenses") for k in bom["components"]
                          if k["type"] == "file"}
-        for datei, ausdruck in (("dosalix.exe", "LicenseRef-proprietary AND BSD-3-Clause"),
+        for datei, ausdruck in (("dosalix.exe", "LicenseRef-proprietary AND BSD-3-Clause"
+                                 " AND (GPL-3.0-or-later WITH GCC-exception-3.1)"),
                                 ("Qt6Gui.dll", "LGPL-3.0-only"),
                                 ("dosalix-tahoma.ttf", "LGPL-2.1-or-later")):
             self.assertEqual([{"expression": ausdruck}], dateilizenzen[datei], datei)
         for paket, dlls, lizenz in (
-                ("gcc-mingw-w64-x86-64-posix-runtime", {"libstdc++-6.dll", "libgcc_s_seh-1.dll"},
+                # dosalix.exe holds GCC's libssp (the stack protector).
+                ("gcc-mingw-w64-x86-64-posix-runtime",
+                 {"libstdc++-6.dll", "libgcc_s_seh-1.dll", "dosalix.exe"},
                  "GPL-3.0-or-later WITH GCC-exception-3.1"),
                 ("mingw-w64-x86-64-dev", {"libwinpthread-1.dll"}, "MIT AND BSD-3-Clause"),
                 ("fonts-wine", {"dosalix-tahoma.ttf"}, "LGPL-2.1-or-later"),

@@ -39,20 +39,12 @@ SEITE = WURZEL / "docs" / "schwachstellen.md"
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 sys.path.insert(0, str(WURZEL / "scripts"))
 import schwachstellen  # noqa: E402
-from tst_sbom import validator  # noqa: E402  (CycloneDX's schema, as the SBOM test loads it)
+# CycloneDX's schema, as the SBOM test loads it, and its Windows program folder
+# with stand-in bytes (every file the list of what ships names).
+from tst_sbom import WINDOWS_ORDNER, validator  # noqa: E402
 
 QT = "teil:qt6-base-dev"
 GCC = "teil:gcc-mingw-w64-x86-64-posix-runtime"
-
-# A Windows program folder with stand-in bytes: the program, Qt, the runtime.
-WINDOWS_ORDNER = {
-    "dosalix.exe": b"MZ dosalix",
-    "Qt6Core.dll": b"MZ core",
-    "platforms/qwindows.dll": b"MZ platform",
-    "libstdc++-6.dll": b"MZ libstdc++",
-    "libwinpthread-1.dll": b"MZ winpthread",
-}
-
 
 def cve_patches():
     text = QT_SKRIPT.read_text(encoding="utf-8")
