@@ -26,7 +26,7 @@ bash scripts/deps.sh windows
 . "$dir/namen.sh"
 
 bash tests/windows/lizenzen.sh "$dir"
-echo "windows-test: Lizenzen des Programmordners, des Zip-Archivs, des .msi und das Quellarchiv vollständig"
+echo "windows-test: Lizenzen des Programmordners, des Zip-Archivs und des .msi vollständig, das Quellarchiv geprüft"
 bash tests/windows/haertung.sh "$dir/Dosalix" "$dir/dosalix.exe" "$dir/msi-pruefung.dll"
 echo "windows-test: ASLR, DEP, Stapelschutz und geschützte Aufrufe vorhanden"
 # What an administrator's tools read from the .msi and setup.exe.
