@@ -73,9 +73,9 @@ def qt_teile_aus_quelle(tarball, ziel):
     Path(ziel).mkdir()
     subprocess.run(["tar", "-xf", tarball, "-C", str(ziel), "--strip-components=1",
                     "--wildcards", "*/qt_attribution.json"], check=True)
-    spec = importlib.util.spec_from_file_location("qt_hinweise", QT_HINWEISE)
-    hinweise = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(hinweise)
+    modul_ort = importlib.util.spec_from_file_location("qt_hinweise", QT_HINWEISE)
+    hinweise = importlib.util.module_from_spec(modul_ort)
+    modul_ort.loader.exec_module(hinweise)
     return [{"name": e.get("Name", e.get("Id", relativ)), "ordner": relativ,
              **({"version": str(e["Version"])} if e.get("Version") else {})}
             for _, relativ, e in hinweise.eintraege(str(ziel))]
