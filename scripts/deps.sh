@@ -163,6 +163,27 @@ else
   echo "Pakete: alle vorhanden"
 fi
 
+# Qt for Windows is Qt 6.8, whose windows platform plugin (its UI Automation
+# for screen readers) needs MinGW-w64's headers and libraries of version 12 or
+# newer. Debian 12 has 10; Debian 13's are architecture-independent packages
+# that Debian 12's cross compiler takes as they are, so there they are
+# installed from Debian 13. (With version 12 the runtime also brings the stack
+# protector's functions, which before came from GCC's libssp.)
+if [[ " $* " == *" windows "* ]] &&
+  dpkg --compare-versions "$(dpkg-query -W -f='${Version}' mingw-w64-x86-64-dev)" lt 12; then
+  echo "Pakete: MinGW-w64 12 (Kopfdateien und Laufzeit) aus Debian 13 wird installiert"
+  "${als_root[@]}" bash -c '
+    source "$1/lib/fehler.sh"; source "$1/lib/debian-quelle.sh"
+    ordner=${DOSALIX_WINQT_CACHE:-/var/cache/dosalix}/mingw-w64-trixie
+    rm -rf "$ordner"
+    debian_hole_pakete trixie "$ordner" mingw-w64-common mingw-w64-x86-64-dev &&
+      dpkg -i "$ordner"/mingw-w64-common_*.deb "$ordner"/mingw-w64-x86-64-dev_*.deb >/dev/null &&
+      rm -rf "$ordner"' - "$(dirname "$0")" || {
+    echo "deps.sh: MinGW-w64 aus Debian 13 ließ sich nicht installieren" >&2
+    exit 1
+  }
+fi
+
 [ -n "$gebietsschema" ] || exit 0
 
 # The regional settings Dosalix is made for (under Wine too), and English for

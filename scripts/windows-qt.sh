@@ -1,36 +1,58 @@
 #!/usr/bin/env bash
-# Builds Qt for 64-bit Windows (MinGW-w64) once per machine, from Debian's own
-# qt6-base source, into a cache folder outside the clone, so that fresh clones
-# (CI) reuse it:
-#   ${DOSALIX_WINQT_CACHE:-/var/cache/dosalix}/qt<version>-mingw64-<hash>
-# The hash covers the Qt version, the configure options, the CVE patches and
-# the toolchain file, so a changed recipe builds a new Qt beside the old one.
+# Builds Qt for 64-bit Windows (MinGW-w64) once per machine, from the qt6-base
+# source of Debian 13 ("trixie") with the upstream fixes Debian applies to it,
+# into a cache folder outside the clone, so that fresh clones (CI) reuse it:
+#   ${DOSALIX_WINQT_CACHE:-/var/cache/dosalix}/qt<Debian's version>-mingw64-<hash>
+# Debian 13's Qt is 6.8, Qt's long-term series, to which Debian keeps adding
+# security fixes; Debian 12's 6.4 gets none any more. The newest version of the
+# source in Debian 13 (with its updates and security suites) is asked for on
+# every run, so a Debian update reaches the next build by itself; the hash
+# covers the configure options, the patches, the toolchain file and the
+# compiler, so a changed recipe builds a new Qt beside the old one.
+# The build tools of the same Qt (moc, rcc, uic ...) are built from the same
+# source first, for the build machine, and cached beside it.
 # Does nothing when that folder is complete. Progress goes to stderr; the last
 # line on stdout is the folder.
-# About half an hour on two cores (33 minutes on 2026-12-14, beside other
-# builds) and 1.4 GB of temporary disk; 73 MB remain, and Debian's source of
-# that Qt (44 MB) beside it.
+#   --quelle FOLDER   writes Qt's source exactly as built into FOLDER
+#   --paketquelle     prints the folder of Debian's source package
+# About 45 minutes on two cores and 2 GB of temporary disk; 80 MB remain, and
+# Debian's source of that Qt (47 MB) beside it.
 source "$(dirname "$0")/lib/fehler.sh"
+source "$(dirname "$0")/lib/debian-quelle.sh"
 cd "$(dirname "$0")/.."
 root=$PWD
 
 toolchain=$root/cmake/mingw-w64.cmake
-host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
-qt_version=${host_version%%+*}
-if [ -z "$qt_version" ]; then
-  echo "windows-qt: qt6-base-dev des Rechners fehlt (zuerst scripts/deps.sh windows ausführen)" >&2
-  exit 1
+cache=${DOSALIX_WINQT_CACHE:-/var/cache/dosalix}
+marker=.dosalix-complete
+QT_RELEASE=trixie
+mkdir -p "$cache"
+
+# Debian's newest qt6-base of that release. Without an answer from the mirror
+# the newest source fetched before serves, with a warning.
+if ! debian_version=$(debian_neueste qt6-base "$QT_RELEASE" 2>/dev/null); then
+  debian_version=$(find "$cache" -maxdepth 2 -path "$cache/qt6-base*-quelle/$marker" |
+    sed "s|^$cache/qt6-base||; s|-quelle/$marker\$||" | sort -V | tail -n 1)
+  [ -n "$debian_version" ] || {
+    echo "windows-qt: Debians Spiegel antwortet nicht, und keine Quelle von Qt liegt bereit" >&2
+    exit 1
+  }
+  echo "windows-qt: WARNUNG: Debians Spiegel antwortet nicht; Qt $debian_version wie zuletzt" >&2
+fi
+qt_version=${debian_version%%+*}
+quelle=$(debian_quelle qt6-base "$debian_version" "$QT_RELEASE")
+
+if [ "${1:-}" = --paketquelle ]; then
+  echo "$quelle"
+  exit 0
 fi
 
 # Only what a Widgets + PrintSupport + Test program needs. Qt's bundled third-
 # party libraries throughout: the MinGW sysroot may hold stray ones (NSIS brings
 # a zlib) that must not end up as dependencies. Direct2D stays on: without it
-# Qt 6.4 leaves DirectWrite out of the windows platform plugin and print
-# support, and the link fails.
+# Qt leaves DirectWrite out of the windows platform plugin and print support.
 QT_OPTIONS=(
   -DCMAKE_BUILD_TYPE=Release -DFEATURE_optimize_size=ON
-  -DQT_HOST_PATH=/usr
-  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
   -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_vulkan=OFF
@@ -46,9 +68,9 @@ QT_OPTIONS=(
   # graphics scene, an MDI area or any of these widgets; it prints without a
   # print dialog and styles nothing with style sheets. (Item views, the input
   # dialog with the combo box and standard item model it needs, the file
-  # system model and the undo stack stay: Qt 6.4's common and Vista styles do
-  # not compile without the first, and Qt Widgets' compatibility headers for
-  # the classes that moved to Qt Gui need the last two.)
+  # system model and the undo stack stay: Qt's common and Vista styles do not
+  # compile without the first, and Qt Widgets' compatibility headers for the
+  # classes that moved to Qt Gui need the last two.)
   -DFEATURE_colordialog=OFF -DFEATURE_filedialog=OFF -DFEATURE_fontdialog=OFF
   -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF
   -DFEATURE_wizard=OFF -DFEATURE_printdialog=OFF -DFEATURE_printpreviewdialog=OFF
@@ -60,71 +82,64 @@ QT_OPTIONS=(
   -DFEATURE_style_stylesheet=OFF -DFEATURE_systemtrayicon=OFF
   -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
   -DFEATURE_textodfwriter=OFF
+  # Qt switches on every protection the compiler accepts; stack clash
+  # protection stays off: Windows probes large stack frames page by page
+  # anyway (___chkstk_ms), and Debian 12's MinGW GCC 12 stops with an internal
+  # error on it.
+  -DFEATURE_stack_clash_protection=OFF
 )
 
-# Debian's security fixes for this Qt: the entries of its debian/patches/series
-# named after a CVE are applied to the original source before the build (the
-# Linux program runs on Debian's patched Qt; the Windows program gets the same
-# fixes). Their names are part of the cache key, so a Qt built without them is
-# never taken. Debian's other patches are for Debian's own build and stay out.
-CVE_PATCHES=(cve-2023-32762.diff cve-2023-32763.diff cve-2023-33285.diff cve-2023-24607.patch)
+# The build tools, for this machine: Qt Core and the tools alone.
+HOST_OPTIONS=(
+  -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+  -DQT_BUILD_BENCHMARKS=OFF -DFEATURE_gui=OFF -DFEATURE_widgets=OFF
+  -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_testlib=OFF -DFEATURE_dbus=OFF
+  -DFEATURE_xml=OFF -DFEATURE_concurrent=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF
+  -DFEATURE_glib=OFF -DFEATURE_opengl=OFF -DINPUT_opengl=no
+)
 
-hash=$( { echo "$qt_version"; printf '%s\n' "${QT_OPTIONS[@]}" "${CVE_PATCHES[@]}"; cat "$toolchain"; } |
-  sha256sum | cut -c1-10)
-cache=${DOSALIX_WINQT_CACHE:-/var/cache/dosalix}
-dest=$cache/qt$qt_version-mingw64-$hash
-marker=.dosalix-complete
-
-# Debian's source package of this Qt (the original tarball, Debian's packaging
-# with its patches, the .dsc), fetched once with a private apt configuration so
-# that the machine's sources and package lists stay untouched. It is kept
-# beside the built Qt, outside its hashed folder, so that a Qt built before it
-# was kept gets it too: the Windows packages offer it as Qt's source
-# (scripts/windows.sh, with --quelle).
-quelle=$cache/qt$qt_version-quelle
-hole_quelle() {
-  mkdir -p "$cache"
-  exec 8>>"$cache/.lock-quelle"
-  flock 8
-  [ -f "$quelle/$marker" ] && return 0
-  local tmp=$cache/.quelle-$$
-  rm -rf "$tmp"
-  local apt_dir=$tmp/apt
-  mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/parts" "$tmp/dl"
-  local mirror
-  mirror=$(awk '/^URIs:/ { print $2; exit }' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
-  [ -n "$mirror" ] || mirror=http://deb.debian.org/debian
-  echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror bookworm main" \
-    >"$apt_dir/sources.list"
-  local APT=(apt-get -q -o "Dir::Etc::SourceList=$apt_dir/sources.list"
-    -o "Dir::Etc::SourceParts=$apt_dir/parts" -o "Dir::State::Lists=$apt_dir/lists"
-    -o "Dir::Cache=$apt_dir/cache" -o APT::Sandbox::User=root -o Debug::NoLocking=1)
-  "${APT[@]}" update >>"$tmp/apt.log" 2>&1
-  (cd "$tmp/dl" && { "${APT[@]}" source --download-only "qt6-base=$host_version" ||
-    "${APT[@]}" source --download-only qt6-base; } >>"$tmp/apt.log" 2>&1) || {
-    echo "windows-qt: Debians Quelle von qt6-base ließ sich nicht holen (Protokoll: $tmp/apt.log)" >&2
-    return 1
-  }
-  rm -rf "$quelle"
-  mv "$tmp/dl" "$quelle"
-  date -u +%FT%TZ >"$quelle/$marker"
-  rm -rf "$tmp"
+# The fixes Qt's makers published and Debian took into this version: every
+# patch of Debian's series under a "# fixed in <Qt version>" heading, the
+# security fixes (named after their CVE) among them. Debian's own patches for
+# its build and its architectures stay out. The same fixes as the Linux
+# program gets from Debian's Qt.
+series=$(tar -xOf "$(ls "$quelle"/qt6-base_*.debian.tar.* | sed -n 1p)" debian/patches/series)
+mapfile -t PATCHES < <(awk '
+  /^#/ { upstream = ($0 ~ /^# *fixed in/); next }
+  NF && upstream { print $1 }' <<<"$series")
+[ ${#PATCHES[@]} -gt 0 ] || {
+  echo "windows-qt: Debians Reihe von qt6-base $debian_version nennt keine Korrektur von Qt" >&2
+  exit 1
 }
+if [ "${1:-}" = --patches ]; then
+  printf '%s\n' "${PATCHES[@]}"
+  exit 0
+fi
+
+compiler=$(x86_64-w64-mingw32-g++-posix -dumpfullversion 2>/dev/null || true)
+mingw_dev=$(dpkg-query -W -f='${Version}' mingw-w64-x86-64-dev 2>/dev/null || true)
+host_compiler=$(g++ -dumpfullversion 2>/dev/null || true)
+host_hash=$( { echo "$debian_version $host_compiler"; printf '%s\n' "${HOST_OPTIONS[@]}" "${PATCHES[@]}"; } |
+  sha256sum | cut -c1-10)
+host_dest=$cache/qt$debian_version-host-$host_hash
+hash=$( { echo "$debian_version $compiler $mingw_dev $host_hash"; printf '%s\n' "${QT_OPTIONS[@]}" "${PATCHES[@]}"
+  cat "$toolchain"; } | sha256sum | cut -c1-10)
+dest=$cache/qt$debian_version-mingw64-$hash
 
 # --quelle FOLDER: writes Qt's source exactly as it is built here into FOLDER:
-# Debian's original tarball and packaging, the CVE patches applied and their
+# Debian's original tarball and packaging, the patches applied and their
 # series, the configure options, this script and the toolchain file.
 if [ "${1:-}" = --quelle ]; then
   ziel=$2
-  hole_quelle
   mkdir -p "$ziel/patches"
   cp "$quelle"/qt6-base_*.orig.tar.* "$quelle"/qt6-base_*.debian.tar.* "$quelle"/qt6-base_*.dsc "$ziel/"
   debian=$(ls "$quelle"/qt6-base_*.debian.tar.* | sed -n 1p)
   tar -xf "$debian" -C "$ziel/patches" --strip-components=2 \
-    "${CVE_PATCHES[@]/#/debian/patches/}"
-  printf '%s\n' "${CVE_PATCHES[@]}" >"$ziel/patches/series"
+    "${PATCHES[@]/#/debian/patches/}"
+  printf '%s\n' "${PATCHES[@]}" >"$ziel/patches/series"
   printf '%s\n' "-DCMAKE_TOOLCHAIN_FILE=mingw-w64.cmake" "${QT_OPTIONS[@]}" >"$ziel/configure-optionen.txt"
-  cp "$root/scripts/windows-qt.sh" "$toolchain" "$ziel/"
+  printf '%s\n' "${HOST_OPTIONS[@]}" >"$ziel/configure-optionen-werkzeuge.txt"
+  cp "$root/scripts/windows-qt.sh" "$root/scripts/lib/debian-quelle.sh" "$toolchain" "$ziel/"
   exit 0
 fi
 
@@ -134,7 +149,6 @@ if [ -f "$dest/$marker" ]; then
 fi
 
 bash scripts/deps.sh windows >&2
-mkdir -p "$cache"
 
 # One build at a time per cache; a second caller waits and then finds it done.
 exec 9>"$cache/.lock"
@@ -155,45 +169,24 @@ rm -rf "$work" "$dest"
 mkdir -p "$work"
 start=$(date +%s)
 log=$work/build.log
-echo "windows-qt: Qt $qt_version für Windows wird nach $dest gebaut (Protokoll: $log)" >&2
+echo "windows-qt: Qt $debian_version für Windows wird nach $dest gebaut (Protokoll: $log)" >&2
 
-hole_quelle >>"$log" 2>&1
 orig=$(ls "$quelle"/qt6-base_"$qt_version"*.orig.tar.* | sed -n 1p)
 echo "windows-qt: $(basename "$orig") wird entpackt" >&2
 mkdir -p "$work/src"
 tar -xf "$orig" -C "$work/src" --strip-components=1
 
-# The CVE fixes from Debian's packaging of exactly this version. A listed patch
-# that is missing from the series, or one that does not apply, stops the build:
-# a Qt without its fixes must not be cached under their name.
+# A patch that does not apply stops the build: a Qt without its fixes must not
+# be cached under their name.
 debian=$(ls "$quelle"/qt6-base_*.debian.tar.* | sed -n 1p)
 tar -xf "$debian" -C "$work" debian/patches
-for p in $(grep -io '^cve-[^[:space:]]*' "$work/debian/patches/series"); do
-  [[ " ${CVE_PATCHES[*]} " == *" $p "* ]] || {
-    echo "windows-qt: Debians Reihe hat die Sicherheitskorrektur $p, die in CVE_PATCHES fehlt; bitte ergänzen" >&2
-    exit 1
-  }
-done
-for p in "${CVE_PATCHES[@]}"; do
-  grep -qx "$p" "$work/debian/patches/series" || {
-    echo "windows-qt: $p fehlt in Debians Reihe von qt6-base $host_version" >&2
-    exit 1
-  }
+for p in "${PATCHES[@]}"; do
   echo "windows-qt: Debians $p wird angewandt" >&2
   patch -d "$work/src" -p1 --forward --batch -s <"$work/debian/patches/$p" >>"$log" 2>&1 || {
     echo "windows-qt: $p lässt sich nicht anwenden (Protokoll: $log)" >&2
     exit 1
   }
 done
-
-echo "windows-qt: Konfigurieren" >&2
-cmake -G Ninja -S "$work/src" -B "$work/build" \
-  -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DCMAKE_INSTALL_PREFIX="$work/install" \
-  "${QT_OPTIONS[@]}" >>"$log" 2>&1 || {
-  tail -n 40 "$log" >&2
-  exit 1
-}
 
 # Ninja's "[step/total]" lines become a progress line every 5 %.
 progress() {
@@ -204,14 +197,44 @@ progress() {
     total=${BASH_REMATCH[2]}
     pct=$((100 * n / total))
     if [ "$pct" -ge "$next" ]; then
-      echo "windows-qt: $pct % ($n von $total Schritten, $((($(date +%s) - start) / 60)) min)" >&2
+      echo "windows-qt: $1 $pct % ($n von $total Schritten, $((($(date +%s) - start) / 60)) min)" >&2
       next=$((pct - pct % 5 + 5))
     fi
   done
 }
 jobs=${DOSALIX_JOBS:-$(nproc)}
+
+if [ ! -f "$host_dest/$marker" ]; then
+  echo "windows-qt: Qts Werkzeuge für diesen Rechner" >&2
+  rm -rf "$host_dest"
+  cmake -G Ninja -S "$work/src" -B "$work/host" -DCMAKE_INSTALL_PREFIX="$work/host-install" \
+    "${HOST_OPTIONS[@]}" >>"$log" 2>&1 || {
+    tail -n 40 "$log" >&2
+    exit 1
+  }
+  if ! cmake --build "$work/host" --parallel "$jobs" 2>&1 | tee -a "$log" | progress Werkzeuge; then
+    echo "windows-qt: der Bau der Werkzeuge ist fehlgeschlagen; aus $log:" >&2
+    grep -B2 -A20 -m3 -E 'FAILED|error:' "$log" | tail -n 60 >&2
+    exit 1
+  fi
+  cmake --install "$work/host" >>"$log" 2>&1
+  mv "$work/host-install" "$host_dest"
+  echo "$host_hash $(date -u +%FT%TZ)" >"$host_dest/$marker"
+  rm -rf "$work/host"
+fi
+QT_OPTIONS+=(-DQT_HOST_PATH="$host_dest" -DQT_HOST_PATH_CMAKE_DIR="$host_dest/lib/cmake")
+
+echo "windows-qt: Konfigurieren" >&2
+cmake -G Ninja -S "$work/src" -B "$work/build" \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DCMAKE_INSTALL_PREFIX="$work/install" \
+  "${QT_OPTIONS[@]}" >>"$log" 2>&1 || {
+  tail -n 40 "$log" >&2
+  exit 1
+}
+
 echo "windows-qt: Übersetzen mit $jobs Aufträgen" >&2
-if ! cmake --build "$work/build" --parallel "$jobs" 2>&1 | tee -a "$log" | progress; then
+if ! cmake --build "$work/build" --parallel "$jobs" 2>&1 | tee -a "$log" | progress Windows; then
   echo "windows-qt: der Bau ist fehlgeschlagen; aus $log:" >&2
   grep -B2 -A20 -m3 -E 'FAILED|error:' "$log" | tail -n 60 >&2
   exit 1
