@@ -99,7 +99,7 @@ find "$deploy" \( -name '*.dll' -o -name '*.exe' \) -exec $mingw-strip --strip-u
 # The source of what the folder ships changed, beside the packages, in one
 # archive made the same way from the same commit: Qt exactly as built
 # (scripts/windows-qt.sh --quelle: Debian's original tarball and packaging,
-# the CVE patches applied and their series, the configure options, the script
+# the patches applied and their series, the configure options, the script
 # and the toolchain file), the sources the list names for shipped files (Qt's
 # German texts qtbase_de.ts, the face's tahoma.sfd, from Debian's source
 # packages: lizenzen/liste.py quelle), the Bitstream Vera licence the face's
@@ -111,6 +111,16 @@ stapel=$dir/quelle
 rm -rf "$stapel"
 mkdir -p "$stapel/$quellname/schrift"
 bash scripts/windows-qt.sh --quelle "$stapel/$quellname/qt"
+# Which Debian source and which of its patches the Qt is, for the SBOMs.
+python3 - "$stapel/$quellname/qt" "$dir/qt-quelle.json" <<'PY'
+import json, re, sys
+from pathlib import Path
+qt = Path(sys.argv[1])
+version = re.search(r"^Version: (\S+)$", next(qt.glob("qt6-base_*.dsc")).read_text(), re.M)[1]
+Path(sys.argv[2]).write_text(json.dumps({
+    "debian_version": version, "qt_version": version.split("+")[0],
+    "patches": (qt / "patches" / "series").read_text().split()}, indent=1) + "\n")
+PY
 # A source Debian's mirror cannot give is named in the archive's FEHLT.txt
 # (exit 3): scripts/release.sh marks a release with such an archive
 # UNVOLLSTAENDIG, one that must not be published.

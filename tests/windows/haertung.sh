@@ -6,8 +6,8 @@
 #     DllCharacteristics carry HIGH_ENTROPY_VA (0x20), DYNAMIC_BASE (0x40) and
 #     NX_COMPAT (0x100), and the file keeps its relocations (ASLR needs them);
 #   - dosalix.exe as built (before the program folder's copy is stripped)
-#     carries the stack protector and the fortified calls: GCC's libssp,
-#     linked in, with its __stack_chk_fail and the guard, and the checking
+#     carries the stack protector and the fortified calls: the MinGW-w64
+#     runtime's __stack_chk_fail and guard, linked in, and the checking
 #     versions of the C library's copy functions it calls.
 #
 #   haertung.sh PROGRAMMORDNER GEBAUTES-DOSALIX.EXE [PRUEFUNGS-DLL]
@@ -61,7 +61,8 @@ hat __stack_chk_fail || fail "dosalix.exe ohne Stapelschutz (__stack_chk_fail)"
 hat __stack_chk_guard || fail "dosalix.exe ohne Stapelschutz (__stack_chk_guard)"
 geschuetzt=$(grep -cE '^__[a-z]+_chk$' <<<"$symbole" || true)
 [ "$geschuetzt" -gt 0 ] || fail "dosalix.exe ohne geschützte Aufrufe (_FORTIFY_SOURCE)"
-# libssp is linked in, not shipped as a DLL of its own.
+# The runtime's functions are linked in: GCC's libssp DLL, which GCC links
+# when the protector's flag reaches the link line, does not ship.
 "${nm%nm}objdump" -p "$ordner/dosalix.exe" | grep -qi 'DLL Name: libssp' &&
   fail "dosalix.exe lädt libssp als DLL"
 
