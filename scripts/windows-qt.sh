@@ -100,13 +100,11 @@ HOST_OPTIONS=(
 
 # The fixes Qt's makers published and Debian took into this version: every
 # patch of Debian's series under a "# fixed in <Qt version>" heading, the
-# security fixes (named after their CVE) among them. Debian's own patches for
-# its build and its architectures stay out. The same fixes as the Linux
-# program gets from Debian's Qt.
-series=$(tar -xOf "$(ls "$quelle"/qt6-base_*.debian.tar.* | sed -n 1p)" debian/patches/series)
-mapfile -t PATCHES < <(awk '
-  /^#/ { upstream = ($0 ~ /^# *fixed in/); next }
-  NF && upstream { print $1 }' <<<"$series")
+# security fixes (named after their CVE) among them (lib/debian-quelle.sh).
+# Debian's own patches for its build and its architectures stay out. The same
+# fixes as the Linux program gets from Debian's Qt.
+mapfile -t PATCHES < <(tar -xOf "$(ls "$quelle"/qt6-base_*.debian.tar.* | sed -n 1p)" \
+  debian/patches/series | debian_korrekturen)
 [ ${#PATCHES[@]} -gt 0 ] || {
   echo "windows-qt: Debians Reihe von qt6-base $debian_version nennt keine Korrektur von Qt" >&2
   exit 1
@@ -205,20 +203,24 @@ progress() {
 jobs=${DOSALIX_JOBS:-$(nproc)}
 
 if [ ! -f "$host_dest/$marker" ]; then
-  echo "windows-qt: Qts Werkzeuge für diesen Rechner" >&2
+  # A log of its own: the Windows Qt's log tells what went into its DLLs
+  # (lizenzen/qt-hinweise.py reads it).
+  host_log=$work/werkzeuge.log
+  echo "windows-qt: Qts Werkzeuge für diesen Rechner (Protokoll: $host_log)" >&2
   rm -rf "$host_dest"
   cmake -G Ninja -S "$work/src" -B "$work/host" -DCMAKE_INSTALL_PREFIX="$work/host-install" \
-    "${HOST_OPTIONS[@]}" >>"$log" 2>&1 || {
-    tail -n 40 "$log" >&2
+    "${HOST_OPTIONS[@]}" >>"$host_log" 2>&1 || {
+    tail -n 40 "$host_log" >&2
     exit 1
   }
-  if ! cmake --build "$work/host" --parallel "$jobs" 2>&1 | tee -a "$log" | progress Werkzeuge; then
-    echo "windows-qt: der Bau der Werkzeuge ist fehlgeschlagen; aus $log:" >&2
-    grep -B2 -A20 -m3 -E 'FAILED|error:' "$log" | tail -n 60 >&2
+  if ! cmake --build "$work/host" --parallel "$jobs" 2>&1 | tee -a "$host_log" | progress Werkzeuge; then
+    echo "windows-qt: der Bau der Werkzeuge ist fehlgeschlagen; aus $host_log:" >&2
+    grep -B2 -A20 -m3 -E 'FAILED|error:' "$host_log" | tail -n 60 >&2
     exit 1
   fi
-  cmake --install "$work/host" >>"$log" 2>&1
+  cmake --install "$work/host" >>"$host_log" 2>&1
   mv "$work/host-install" "$host_dest"
+  cp "$host_log" "$host_dest/build.log"
   echo "$host_hash $(date -u +%FT%TZ)" >"$host_dest/$marker"
   rm -rf "$work/host"
 fi

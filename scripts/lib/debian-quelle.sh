@@ -13,6 +13,8 @@
 #       source package in RELEASE with its updates and security fixes
 #   debian_hole_pakete RELEASE ORDNER PAKET...   downloads binary packages
 #       (amd64 or all) of RELEASE into ORDNER
+#   debian_korrekturen < SERIES                  prints the patches of a Debian
+#       patch series that are fixes from the upstream project (see below)
 #
 # RELEASE is a code name (bookworm, trixie); without one, the machine's own.
 
@@ -103,4 +105,20 @@ debian_quelle() {
     date -u +%FT%TZ >"$ziel/$marker"
   ) >&2 || return 1
   echo "$ziel"
+}
+
+# The fixes from upstream in a Debian patch series (debian/patches/series):
+# every patch of a section whose heading says "fixed in <version>", and every
+# patch named after a CVE wherever it stands. A section is a run of lines
+# after a blank line; its heading is its first comment line (comment lines
+# after the heading belong to it). Debian's own patches for its packaging and
+# its architectures stand in sections of their own and stay out.
+debian_korrekturen() {
+  awk '
+    BEGIN { neu = 1 }
+    /^[[:space:]]*$/ { neu = 1; next }
+    /^#/ { if (neu) { korrektur = ($0 ~ /^#[[:space:]]*[Ff]ixed in/); neu = 0 } next }
+    { neu = 0
+      if (korrektur || tolower($1) ~ /cve-[0-9][0-9][0-9][0-9]-[0-9]+/) print $1 }
+  '
 }

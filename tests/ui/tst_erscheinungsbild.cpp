@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRawFont>
 #include <QResource>
+#include <QStyle>
 #include <QTest>
 #include <QtEndian>
 
@@ -145,7 +146,20 @@ private slots:
         else
             QApplication::setPalette(dunklePalette());
         QVERIFY(istDunkel(QApplication::palette()));
+#ifdef Q_OS_WIN
+        // What Qt chooses by itself on Windows 11; every window below is then
+        // measured in the style the program keeps instead.
+        QApplication::setStyle(QStringLiteral("windows11"));
+        QCOMPARE(QApplication::style()->name(), QStringLiteral("windows11"));
+#endif
         dosalix::ui::richteAnwendungEin();
+    }
+    void windows11KeepsTheWindows10Look() {
+#ifdef Q_OS_WIN
+        QCOMPARE(QApplication::style()->name(), QStringLiteral("windowsvista"));
+#else
+        QSKIP("Qt's Windows styles are Windows'");
+#endif
     }
     void cleanup() {
         if (form) {
