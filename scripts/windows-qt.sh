@@ -15,6 +15,8 @@
 # line on stdout is the folder.
 #   --quelle FOLDER   writes Qt's source exactly as built into FOLDER
 #   --paketquelle     prints the folder of Debian's source package
+#   --patches         prints the patches of Debian's series it applies
+#   --ordner          prints the folder the Qt is (or would be) built into
 # About 45 minutes on two cores and 2 GB of temporary disk; 80 MB remain, and
 # Debian's source of that Qt (47 MB) beside it.
 source "$(dirname "$0")/lib/fehler.sh"
@@ -109,6 +111,10 @@ mapfile -t PATCHES < <(tar -xOf "$(ls "$quelle"/qt6-base_*.debian.tar.* | sed -n
   echo "windows-qt: Debians Reihe von qt6-base $debian_version nennt keine Korrektur von Qt" >&2
   exit 1
 }
+# Dosalix's own changes, after Debian's: windows/qt/*.patch, each with its
+# reason in its header.
+mapfile -t EIGENE < <(cd "$root/windows/qt" && ls -1 -- *.patch | LC_ALL=C sort)
+
 if [ "${1:-}" = --patches ]; then
   printf '%s\n' "${PATCHES[@]}"
   exit 0
@@ -121,12 +127,18 @@ host_hash=$( { echo "$debian_version $host_compiler"; printf '%s\n' "${HOST_OPTI
   sha256sum | cut -c1-10)
 host_dest=$cache/qt$debian_version-host-$host_hash
 hash=$( { echo "$debian_version $compiler $mingw_dev $host_hash"; printf '%s\n' "${QT_OPTIONS[@]}" "${PATCHES[@]}"
-  cat "$toolchain"; } | sha256sum | cut -c1-10)
+  cat "$toolchain" "${EIGENE[@]/#/$root/windows/qt/}"; } | sha256sum | cut -c1-10)
 dest=$cache/qt$debian_version-mingw64-$hash
+if [ "${1:-}" = --ordner ]; then
+  echo "$dest"
+  exit 0
+fi
 
 # --quelle FOLDER: writes Qt's source exactly as it is built here into FOLDER:
 # Debian's original tarball and packaging, the patches applied and their
-# series, the configure options, this script and the toolchain file.
+# series (Debian's in patches/series, then Dosalix's own in
+# patches/series-dosalix), the configure options, this script and the
+# toolchain file.
 if [ "${1:-}" = --quelle ]; then
   ziel=$2
   mkdir -p "$ziel/patches"
@@ -135,6 +147,8 @@ if [ "${1:-}" = --quelle ]; then
   tar -xf "$debian" -C "$ziel/patches" --strip-components=2 \
     "${PATCHES[@]/#/debian/patches/}"
   printf '%s\n' "${PATCHES[@]}" >"$ziel/patches/series"
+  cp "${EIGENE[@]/#/$root/windows/qt/}" "$ziel/patches/"
+  printf '%s\n' "${EIGENE[@]}" >"$ziel/patches/series-dosalix"
   printf '%s\n' "-DCMAKE_TOOLCHAIN_FILE=mingw-w64.cmake" "${QT_OPTIONS[@]}" >"$ziel/configure-optionen.txt"
   printf '%s\n' "${HOST_OPTIONS[@]}" >"$ziel/configure-optionen-werkzeuge.txt"
   cp "$root/scripts/windows-qt.sh" "$root/scripts/lib/debian-quelle.sh" "$toolchain" "$ziel/"
@@ -178,10 +192,10 @@ tar -xf "$orig" -C "$work/src" --strip-components=1
 # be cached under their name.
 debian=$(ls "$quelle"/qt6-base_*.debian.tar.* | sed -n 1p)
 tar -xf "$debian" -C "$work" debian/patches
-for p in "${PATCHES[@]}"; do
-  echo "windows-qt: Debians $p wird angewandt" >&2
-  patch -d "$work/src" -p1 --forward --batch -s <"$work/debian/patches/$p" >>"$log" 2>&1 || {
-    echo "windows-qt: $p lässt sich nicht anwenden (Protokoll: $log)" >&2
+for p in "${PATCHES[@]/#/$work/debian/patches/}" "${EIGENE[@]/#/$root/windows/qt/}"; do
+  echo "windows-qt: $(basename "$p") wird angewandt" >&2
+  patch -d "$work/src" -p1 --forward --batch -s <"$p" >>"$log" 2>&1 || {
+    echo "windows-qt: $(basename "$p") lässt sich nicht anwenden (Protokoll: $log)" >&2
     exit 1
   }
 done

@@ -119,7 +119,8 @@ qt = Path(sys.argv[1])
 version = re.search(r"^Version: (\S+)$", next(qt.glob("qt6-base_*.dsc")).read_text(), re.M)[1]
 Path(sys.argv[2]).write_text(json.dumps({
     "debian_version": version, "qt_version": version.split("+")[0],
-    "patches": (qt / "patches" / "series").read_text().split()}, indent=1) + "\n")
+    "patches": (qt / "patches" / "series").read_text().split(),
+    "eigene_patches": (qt / "patches" / "series-dosalix").read_text().split()}, indent=1) + "\n")
 PY
 # A source Debian's mirror cannot give is named in the archive's FEHLT.txt
 # (exit 3): scripts/release.sh marks a release with such an archive
@@ -142,10 +143,13 @@ Quelltext / source of $dosalix_produkt $version for Windows
 
 qt/       Qt as built for the program folder: Debian's original tarball
           $(basename "$(ls "$stapel/$quellname/qt"/qt6-base_*.orig.tar.*)") and packaging, the patches applied
-          (qt/patches/, in the order of qt/patches/series) to the unpacked
-          original, the configure options (qt/configure-optionen.txt) with
-          the toolchain file mingw-w64.cmake, and the script that does it all
-          (qt/windows-qt.sh).
+          (qt/patches/, in the order of qt/patches/series, Debian's, then
+          of qt/patches/series-dosalix, the maker's) to the unpacked
+          original, the configure options (qt/configure-optionen.txt; those
+          of Qt's build tools, built first from the same source, in
+          qt/configure-optionen-werkzeuge.txt) with the toolchain file
+          mingw-w64.cmake, and the script that does it all (qt/windows-qt.sh,
+          with debian-quelle.sh).
 qt-uebersetzung/
           The source of Qt's German texts translations/qtbase_de.qm: qtbase_de.ts
           from Debian's source package qt6-translations (lrelease makes the .qm).

@@ -21,8 +21,11 @@
 #include <QRawFont>
 #include <QResource>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QtEndian>
+
+#include <memory>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -146,16 +149,16 @@ private slots:
         else
             QApplication::setPalette(dunklePalette());
         QVERIFY(istDunkel(QApplication::palette()));
-#ifdef Q_OS_WIN
-        // What Qt chooses by itself on Windows 11; every window below is then
-        // measured in the style the program keeps instead.
-        QApplication::setStyle(QStringLiteral("windows11"));
-        QCOMPARE(QApplication::style()->name(), QStringLiteral("windows11"));
-#endif
         dosalix::ui::richteAnwendungEin();
     }
     void windows11KeepsTheWindows10Look() {
 #ifdef Q_OS_WIN
+        // Qt asks for its Windows 11 style first on Windows 11; the Qt Dosalix
+        // ships has none, so every Windows draws the windows in the style
+        // their layout tables are measured in.
+        QVERIFY(!QStyleFactory::keys().contains(QStringLiteral("windows11"), Qt::CaseInsensitive));
+        std::unique_ptr<QStyle> elf(QStyleFactory::create(QStringLiteral("windows11")));
+        QVERIFY(!elf);
         QCOMPARE(QApplication::style()->name(), QStringLiteral("windowsvista"));
 #else
         QSKIP("Qt's Windows styles are Windows'");

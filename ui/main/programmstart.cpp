@@ -5,7 +5,6 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QStyle>
 #include <QTimer>
 
 #include <cstdio>
@@ -69,13 +68,6 @@ void richteAnwendungEin() {
     eingerichtet = true;
     QGuiApplication::setDesktopFileName(QString::fromLatin1(produkt::DesktopId));
     QAccessible::installFactory(fensterZugang);
-#ifdef Q_OS_WIN
-    // On Windows 11 Qt chooses its Windows 11 style by itself, with other
-    // frames, fields and spacing: the windows keep the look they have on
-    // Windows 10, the one their layout tables are measured for.
-    if (QApplication::style()->name().compare(QLatin1String("windows11"), Qt::CaseInsensitive) == 0)
-        QApplication::setStyle(QStringLiteral("windowsvista"));
-#endif
     const bool deutsch = ladeQtUebersetzung();
     QApplication::setFont(anwendungsschrift());
     fehlendeDateien = meldungFehlendeDateien(schriftdatei().isEmpty(), !deutsch);
