@@ -117,6 +117,12 @@ def eintraege(quelle):
         with open(os.path.join(ordner, "qt_attribution.json"), encoding="utf-8") as f:
             daten = json.loads(f.read(), strict=False)
         for eintrag in daten if isinstance(daten, list) else [daten]:
+            # Newer Qt gives some fields as lists: the files as names, the
+            # copyright as lines.
+            if isinstance(eintrag.get("Files"), list):
+                eintrag["Files"] = " ".join(eintrag["Files"])
+            if isinstance(eintrag.get("Copyright"), list):
+                eintrag["Copyright"] = "\n".join(eintrag["Copyright"])
             yield ordner, relativ, eintrag
 
 

@@ -38,7 +38,13 @@ mingw=x86_64-w64-mingw32
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 start=$(date +%s)
-DOSALIX_WINQT=$qt cmake --preset windows -B "$dir" "${launcher[@]}" "$@" >/dev/null
+# A build folder configured against another Qt for Windows (an older one from
+# the cache) is configured afresh: CMake keeps the Qt it found first.
+neu=()
+if [ -f "$dir/CMakeCache.txt" ] && ! grep -qxF "Qt6_DIR:PATH=$qt/lib/cmake/Qt6" "$dir/CMakeCache.txt"; then
+  neu=(--fresh)
+fi
+DOSALIX_WINQT=$qt cmake --preset windows -B "$dir" "${neu[@]}" "${launcher[@]}" "$@" >/dev/null
 cmake --build "$dir" --parallel "${DOSALIX_JOBS:-$(nproc)}"
 echo "windows: gebaut in $(($(date +%s) - start)) s"
 
@@ -133,8 +139,15 @@ python3 "$liste" quelle "$stapel/$quellname" || {
   unvollstaendig=1
   cp "$stapel/$quellname/FEHLT.txt" "$dir/quelle-fehlt.txt"
 }
-tar -xOf "$stapel/$quellname"/qt/qt6-base_*.orig.tar.* --wildcards '*/src/3rdparty/wasm/VERA-LICENSE' \
+# Qt keeps it in the licence of its DejaVu fonts, which are based on Vera:
+# its section on Bitstream Vera.
+tar -xOf "$stapel/$quellname"/qt/qt6-base_*.orig.tar.* --wildcards '*/LICENSES/Bitstream-Vera.txt' |
+  awk '/^Bitstream Vera Fonts Copyright$/ { vera = 1 } /^Arev Fonts Copyright$/ { exit } vera' \
   >"$stapel/$quellname/schrift/VERA-LICENSE.txt"
+grep -q "Bitstream, Inc" "$stapel/$quellname/schrift/VERA-LICENSE.txt" || {
+  echo "windows: Qts Quelle enthält die Lizenz von Bitstream Vera nicht mehr" >&2
+  exit 1
+}
 cp "$original_schrift" "$root/tools/familienname.py" "$root/resources/dosalix-tahoma.ttf" \
   "$stapel/$quellname/schrift/"
 cp /usr/share/doc/fonts-wine/copyright "$stapel/$quellname/schrift/copyright"
