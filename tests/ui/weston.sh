@@ -12,6 +12,11 @@ chmod 700 "$laufzeit"
 weston_pid=
 aufraeumen() {
   if [ -n "$weston_pid" ] && kill -0 "$weston_pid" 2>/dev/null; then
+    # Its own clients (the shell's panel, the on-screen keyboard) end with
+    # it; should it be killed, they would stay behind.
+    helfer=$(awk -v p="$weston_pid" '$4 == p { print $1 }' /proc/[0-9]*/stat 2>/dev/null || true)
+    # shellcheck disable=SC2086
+    [ -z "$helfer" ] || kill $helfer 2>/dev/null || true
     kill "$weston_pid" 2>/dev/null || true
     # weston ends on SIGTERM; should it hang, it is killed after 10 s.
     for _ in $(seq 100); do kill -0 "$weston_pid" 2>/dev/null || break; sleep 0.1; done
@@ -25,7 +30,10 @@ trap aufraeumen EXIT
 sockel=dosalix-wayland
 XDG_RUNTIME_DIR=$laufzeit weston --backend=headless-backend.so --socket="$sockel" \
   --no-config --idle-time=0 --width=1280 --height=1024 \
-  --scale="${DOSALIX_WESTON_SKALA:-1}" --log="$laufzeit/weston.log" &
+  --scale="${DOSALIX_WESTON_SKALA:-1}" --log="$laufzeit/weston.log" \
+  </dev/null >"$laufzeit/weston.aus" 2>&1 &
+# weston's own output, and its clients' who inherit it, go to a file of its
+# own: no process of it holds the test's output open after the test ended.
 weston_pid=$!
 
 # The socket appears once weston listens; at most 30 s.
@@ -36,7 +44,7 @@ for _ in $(seq 300); do
 done
 if [ ! -S "$laufzeit/$sockel" ]; then
   echo "weston ist nicht gestartet:" >&2
-  cat "$laufzeit/weston.log" >&2 || true
+  cat "$laufzeit/weston.log" "$laufzeit/weston.aus" >&2 || true
   exit 1
 fi
 
@@ -46,7 +54,7 @@ rc=$?
 set -e
 if ! kill -0 "$weston_pid" 2>/dev/null; then
   echo "weston ist während des Tests abgestürzt:" >&2
-  cat "$laufzeit/weston.log" >&2 || true
+  cat "$laufzeit/weston.log" "$laufzeit/weston.aus" >&2 || true
   [ "$rc" -ne 0 ] || rc=1
 fi
 exit "$rc"
