@@ -142,7 +142,8 @@ python3 "$liste" quelle "$stapel/$quellname" || {
 # Qt keeps it in the licence of its DejaVu fonts, which are based on Vera:
 # its section on Bitstream Vera.
 tar -xOf "$stapel/$quellname"/qt/qt6-base_*.orig.tar.* --wildcards '*/LICENSES/Bitstream-Vera.txt' |
-  awk '/^Bitstream Vera Fonts Copyright$/ { vera = 1 } /^Arev Fonts Copyright$/ { exit } vera' \
+  awk '/^Bitstream Vera Fonts Copyright$/ && !fertig { vera = 1 }
+       /^Arev Fonts Copyright$/ { vera = 0; fertig = 1 } vera' \
   >"$stapel/$quellname/schrift/VERA-LICENSE.txt"
 grep -q "Bitstream, Inc" "$stapel/$quellname/schrift/VERA-LICENSE.txt" || {
   echo "windows: Qts Quelle enthält die Lizenz von Bitstream Vera nicht mehr" >&2
