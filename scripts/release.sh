@@ -108,9 +108,10 @@ if [ -z "$nur_linux" ]; then
   bash scripts/windows.sh build-windows -DBUILD_TESTING=OFF
   for paket in "$dosalix_paket_zip" "$dosalix_paket_setup" "$dosalix_paket_msi"; do
     cp "build-windows/$paket" "$out/"
-    # With the third-party parts compiled into Qt's DLLs, as Lizenzen\ names
-    # them; setup.exe installs the program folder it was packed from.
-    mehr=(--qt-teile build-windows/qt-teile.json)
+    # Qt's version and patches as built, with the third-party parts compiled
+    # into its DLLs as Lizenzen\ names them; setup.exe installs the program
+    # folder it was packed from.
+    mehr=(--qt-quelle build-windows/qt-quelle.json --qt-teile build-windows/qt-teile.json)
     [[ $paket != *.exe ]] || mehr+=(--inhalt build-windows/Dosalix)
     python3 scripts/sbom.py windows "$out/$paket" build-windows/namen.sh "$out/$paket.cdx.json" \
       "${mehr[@]}"

@@ -1,6 +1,7 @@
 """Writes the software bill of materials of a Dosalix package, CycloneDX 1.5 JSON.
 
-    sbom.py windows PAKET NAMEN.SH AUSGABE.json [--inhalt ORDNER|ZIP|MSI] [--qt-teile JSON]
+    sbom.py windows PAKET NAMEN.SH AUSGABE.json --qt-quelle JSON [--inhalt ORDNER|ZIP|MSI]
+            [--qt-teile JSON]
     sbom.py deb PAKET.deb NAMEN.SH AUSGABE.json
 
 It reads what the package actually ships, not what the build meant to ship,
@@ -10,10 +11,14 @@ file of the package the list does not know is refused:
 - windows: every file of the program folder with its SHA-256 (read from the
   zip or the .msi itself, or for setup.exe from --inhalt, the folder it was
   packed from), and the third-party parts in it as the list names them: Qt
-  with the security patches the Windows Qt is built with (their names are read
-  from scripts/windows-qt.sh) and its entry point in dosalix.exe, the MinGW
-  runtime, the face and Qt's German texts, each with its Debian package's
-  version and licence; with --qt-teile (the qt-teile.json scripts/windows.sh
+  and its entry point in dosalix.exe, the MinGW runtime, the face and Qt's
+  German texts, each with its licence. Qt's version, Debian's source package
+  it is built from and the patches applied to it, in their order, come from
+  --qt-quelle (the qt-quelle.json scripts/windows.sh writes beside the program
+  folder: {"debian_version", "qt_version", "patches"}), never from this
+  machine's Qt, which has nothing to do with the Windows one; the other parts
+  carry this machine's version of their Debian package. With --qt-teile (the
+  qt-teile.json scripts/windows.sh
   writes beside the program folder, from the same selection as
   Lizenzen/Qt/Drittanbieter.txt) also the third-party parts compiled into Qt's
   DLLs, as parts of Qt.
@@ -41,11 +46,11 @@ import uuid
 import zipfile
 from datetime import datetime, timezone
 from pathlib import Path
+from urllib.parse import quote
 
 import schwachstellen
 
 WURZEL = Path(__file__).resolve().parent.parent
-QT_SKRIPT = WURZEL / "scripts" / "windows-qt.sh"
 PROGRAMM = {"windows": "dosalix.exe", "deb": "usr/bin/dosalix"}
 
 sys.path.insert(0, str(WURZEL / "lizenzen"))
@@ -92,13 +97,26 @@ def namen(datei):
     return werte
 
 
-def cve_patches():
-    """The names of the security patches the Windows Qt is built with."""
-    text = QT_SKRIPT.read_text(encoding="utf-8")
-    treffer = re.search(r"^CVE_PATCHES=\(([^)]*)\)", text, re.M)
-    if not treffer:
-        fehler(f"{QT_SKRIPT}: keine Liste CVE_PATCHES")
-    return shlex.split(treffer.group(1))
+def qt_quelle(datei):
+    """What the Windows Qt is built from (qt-quelle.json): Debian's version of
+    the qt6-base source, Qt's version and the patches applied, in their order."""
+    try:
+        angaben = json.loads(Path(datei).read_text(encoding="utf-8"))
+    except (OSError, ValueError) as grund:
+        fehler(f"{datei}: {grund}")
+    if not (isinstance(angaben, dict)
+            and all(isinstance(angaben.get(k), str) and angaben[k]
+                    for k in ("debian_version", "qt_version"))
+            and isinstance(angaben.get("patches"), list)
+            and all(isinstance(p, str) and p for p in angaben["patches"])):
+        fehler(f"{datei}: erwartet {{\"debian_version\": ..., \"qt_version\": ..., "
+               f"\"patches\": [...]}}")
+    # Debian's version is Qt's with Debian's suffix (6.8.2+dfsg-9+deb13u2).
+    if not re.fullmatch(re.escape(angaben["qt_version"]) + r"([+~-].*)?",
+                        angaben["debian_version"].split(":")[-1]):
+        fehler(f"{datei}: Qt {angaben['qt_version']} passt nicht zu Debians "
+               f"{angaben['debian_version']}")
+    return angaben
 
 
 def debian_version(paket):
@@ -204,8 +222,12 @@ def qt_teil(teil):
     return komponente
 
 
-def teil_komponente(teil, dateien, art, qt_teile=()):
-    version = debian_version(teil["paket"])
+def teil_komponente(teil, dateien, art, qt_teile=(), qt=None):
+    if teil.get("qt"):
+        # Qt for Windows: Debian's source, as qt-quelle.json names it.
+        version = qt["debian_version"]
+    else:
+        version = debian_version(teil["paket"])
     if version is None:
         fehler(f"das Debian-Paket {teil['paket']} ist nicht installiert")
     orte = sorted(p for p in dateien if any(fnmatch.fnmatchcase(p, m) for m in teil["muster"]))
@@ -215,27 +237,30 @@ def teil_komponente(teil, dateien, art, qt_teile=()):
         "type": "library" if teil.get("qt") or "dll" in " ".join(teil["muster"]) else "data",
         "bom-ref": f"teil:{teil['paket']}",
         "name": teil["name"],
-        "version": version.split("+")[0] if teil.get("qt") else version,
+        "version": qt["qt_version"] if teil.get("qt") else version,
         "licenses": lizenz(teil["lizenz"]),
-        "purl": f"pkg:deb/debian/{teil['paket']}@{version}",
+        "purl": f"pkg:deb/debian/{teil['paket']}@{quote(version, safe='')}",
         "evidence": {"occurrences": [{"location": o} for o in orte]},
         "properties": [{"name": "dosalix:debian-paket", "value": f"{teil['paket']} {version}"}],
     }
     if "beschreibung" in teil:
         komponente["description"] = teil["beschreibung"]
     if teil.get("qt"):
-        komponente["purl"] = f"pkg:generic/qt/qtbase@{komponente['version']}"
+        # Built from Debian's source package, not from a binary package of it.
+        komponente["purl"] += "?arch=source"
         komponente["pedigree"] = {
             "ancestors": [{
                 "type": "library",
                 "bom-ref": "quelle:qt6-base",
                 "name": "qt6-base",
                 "version": version,
-                "purl": f"pkg:deb/debian/qt6-base@{version}?arch=source",
+                "purl": komponente["purl"],
             }],
-            "patches": [patch(name) for name in cve_patches()],
-            "notes": "Debian's original source of qt6-base, with the patches of its "
-                     "debian/patches named after a CVE applied",
+            "patches": [patch(name) for name in qt["patches"]],
+            "notes": "Debian's original source of qt6-base with the patches of its "
+                     "debian/patches/series that Qt's makers published (those under a "
+                     "\"fixed in <Qt version>\" heading) applied in this order; a patch "
+                     "named after a CVE resolves it",
         }
     # The parts compiled into Qt's DLLs belong to Qt alone: a bom-ref stands once
     # in a document.
@@ -248,7 +273,8 @@ def teil_komponente(teil, dateien, art, qt_teile=()):
 
 
 def patch(name):
-    cve = re.match(r"(cve-\d{4}-\d+)", name, re.I)
+    # Debian names a security fix after its CVE (upstream_cve-2025-5992_....diff).
+    cve = re.search(r"(?<![0-9a-z])(cve-\d{4}-\d{4,})(?![0-9])", name, re.I)
     eintrag = {"type": "backport", "diff": {"text": {"content": name}}}
     if cve:
         kennung = cve.group(1).upper()
@@ -282,14 +308,14 @@ def abhaengigkeiten(deb):
         version = debian_version(name)
         if version:
             komponente["version"] = version
-            komponente["purl"] = f"pkg:deb/debian/{name}@{version}"
+            komponente["purl"] = f"pkg:deb/debian/{name}@{quote(version, safe='')}"
         else:
             komponente["purl"] = f"pkg:deb/debian/{name}"
         komponenten.append(komponente)
     return komponenten
 
 
-def stueckliste(art, paket, werte, dateien, qt_teile=()):
+def stueckliste(art, paket, werte, dateien, qt_teile=(), qt=None):
     anwendung = {
         "type": "application",
         "bom-ref": "dosalix",
@@ -304,7 +330,7 @@ def stueckliste(art, paket, werte, dateien, qt_teile=()):
     zuordnung, _, _ = liste.zuordnen(daten, art, dateien, liste.Werte(werte))
     komponenten = [datei_komponente(p, d, liste.spdx(daten, zuordnung[p]) if p in zuordnung else None)
                    for p, d in sorted(dateien.items())]
-    teile = [teil_komponente(t, dateien, art, qt_teile) for t in teile_aus_liste(art, werte)]
+    teile = [teil_komponente(t, dateien, art, qt_teile, qt) for t in teile_aus_liste(art, werte)]
     komponenten += teile
     abhaengig = [t["bom-ref"] for t in teile]
     if art == "deb":
@@ -342,15 +368,17 @@ def stueckliste(art, paket, werte, dateien, qt_teile=()):
 def main(argumente):
     art = argumente[1] if len(argumente) > 1 else None
     optionen = dict(zip(argumente[5::2], argumente[6::2]))
-    erlaubt = {"windows": {"--inhalt", "--qt-teile"}, "deb": {"--inhalt"}}
+    erlaubt = {"windows": {"--inhalt", "--qt-teile", "--qt-quelle"}, "deb": {"--inhalt"}}
+    noetig = {"windows": {"--qt-quelle"}, "deb": set()}
     if (len(argumente) < 5 or len(argumente) % 2 == 0 or art not in erlaubt
-            or not set(optionen) <= erlaubt[art] or len(optionen) != (len(argumente) - 5) // 2):
-        print(__doc__.strip().splitlines()[2].strip(), file=sys.stderr)
-        print(__doc__.strip().splitlines()[3].strip(), file=sys.stderr)
+            or not noetig[art] <= set(optionen) <= erlaubt[art]
+            or len(optionen) != (len(argumente) - 5) // 2):
+        print("\n".join(__doc__.strip().splitlines()[2:6]), file=sys.stderr)
         return 2
     art, paket, namen_datei, ausgabe = argumente[1:5]
     quelle = optionen.get("--inhalt", paket)
     qt_teile = ()
+    qt = qt_quelle(optionen["--qt-quelle"]) if "--qt-quelle" in optionen else None
     if "--qt-teile" in optionen:
         qt_teile = json.loads(Path(optionen["--qt-teile"]).read_text(encoding="utf-8"))
     if not os.path.exists(paket):
@@ -363,7 +391,7 @@ def main(argumente):
     meldungen = liste.pruefen(liste.laden(), art, dateien, liste.Werte(werte))
     if meldungen:
         fehler(f"{quelle}:\n  " + "\n  ".join(meldungen))
-    bom = stueckliste(art, paket, werte, dateien, qt_teile)
+    bom = stueckliste(art, paket, werte, dateien, qt_teile, qt)
     text = json.dumps(bom, indent=2, ensure_ascii=False) + "\n"
     zwischen = ausgabe + ".neu"
     Path(zwischen).write_text(text, encoding="utf-8")

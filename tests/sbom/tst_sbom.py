@@ -4,15 +4,15 @@
 
 Each SBOM is validated against the published CycloneDX 1.5 JSON schema
 (schema/, with Debian's python3-jsonschema) and read back: every shipped file
-with its SHA-256, Qt with the security patches scripts/windows-qt.sh applies,
-the Debian packages a .deb depends on, the same bytes from the same package.
+with its SHA-256, Qt with the version and the patches qt-quelle.json names
+(a fixture here, as scripts/windows.sh writes it), the Debian packages a .deb
+depends on, the same bytes from the same package.
 """
 
 import hashlib
 import json
 import os
 import re
-import shlex
 import subprocess
 import sys
 import tempfile
@@ -24,7 +24,8 @@ import jsonschema
 
 SBOM, NAMEN = sys.argv[1:3]
 SCHEMA = Path(__file__).resolve().parent / "schema"
-QT_SKRIPT = Path(SBOM).resolve().parent / "windows-qt.sh"
+# What the Windows Qt is built from, as scripts/windows.sh writes it.
+QT_QUELLE = Path(__file__).resolve().parent / "qt-quelle.json"
 QT_HINWEISE = Path(SBOM).resolve().parent.parent / "lizenzen" / "qt-hinweise.py"
 
 # A Windows program folder as scripts/windows.sh deploys it, with stand-in bytes.
@@ -88,6 +89,8 @@ class Sbom(unittest.TestCase):
         ausgabe = self.ordner / f"{Path(paket).name}.{len(os.listdir(self.ordner))}.json"
         umgebung = {k: v for k, v in os.environ.items() if k != "SOURCE_DATE_EPOCH"}
         umgebung.update(env or {})
+        if art == "windows" and "--qt-quelle" not in mehr:
+            mehr = (*mehr, "--qt-quelle", str(QT_QUELLE))
         subprocess.run([sys.executable, SBOM, art, str(paket), NAMEN, str(ausgabe), *mehr],
                        check=True, env=umgebung)
         text = ausgabe.read_bytes()
@@ -220,7 +223,7 @@ class Sbom(unittest.TestCase):
                         "bin/Qt6Core.dll", "bin/Qt6Gui.dll"], check=True)
         bom, _ = self.erzeugen("windows", self.windows_ordner("qt-teile"), "--qt-teile",
                                str(teile_json))
-        enthalten = {k["name"]: k for k in self.teil(bom, "qt6-base-dev")["components"]}
+        enthalten = {k["name"]: k for k in self.teil(bom, "qt6-base")["components"]}
         einstieg = "Qt entry point (qtentrypoint_win.cpp)"
         self.assertEqual({"zlib", "Anti-aliasing rasterizer", "WebGradients", "SipHash Algorithm",
                           "TinyCBOR", "sRGB color profile", einstieg}, set(enthalten))
@@ -233,7 +236,7 @@ class Sbom(unittest.TestCase):
                          enthalten["Anti-aliasing rasterizer"]["licenses"])
         # Without the list, Qt carries only its entry point in dosalix.exe.
         ohne, _ = self.erzeugen("windows", self.windows_ordner("qt-teile"))
-        [nur] = self.teil(ohne, "qt6-base-dev")["components"]
+        [nur] = self.teil(ohne, "qt6-base")["components"]
         self.assertEqual((einstieg, [{"expression": "BSD-3-Clause"}], [{"location": "dosalix.exe"}]),
                          (nur["name"], nur["licenses"], nur["evidence"]["occurrences"]))
 
@@ -246,25 +249,43 @@ class Sbom(unittest.TestCase):
                 ordner = self.windows_ordner(name)
                 aendern(ordner)
                 ergebnis = subprocess.run([sys.executable, SBOM, "windows", str(ordner), NAMEN,
-                                           str(self.ordner / f"{name}.json")],
+                                           str(self.ordner / f"{name}.json"),
+                                           "--qt-quelle", str(QT_QUELLE)],
                                           capture_output=True, text=True)
                 self.assertEqual(1, ergebnis.returncode, ergebnis.stderr)
                 self.assertIn(meldung, ergebnis.stderr)
                 self.assertFalse((self.ordner / f"{name}.json").exists())
 
-    def test_windowsNamesQtWithItsSecurityPatchesAndTheRuntime(self):
+    def test_windowsNamesQtAsQtQuelleSaysAndTheRuntime(self):
+        # Qt's version, source and patches are the file's, whatever Qt this
+        # machine has: the second source is one no Debian release has.
+        quelle = json.loads(QT_QUELLE.read_text(encoding="utf-8"))
+        anders = self.ordner / "qt-quelle-anders.json"
+        anders.write_text(json.dumps({"debian_version": "1:6.9.0~rc1+dfsg-1", "qt_version": "6.9.0",
+                                      "patches": ["upstream_cve-2031-123456.patch"]}))
+        for datei, debian, qt_version, purl_version in (
+                (QT_QUELLE, quelle["debian_version"], quelle["qt_version"],
+                 quelle["debian_version"].replace("+", "%2B")),
+                (anders, "1:6.9.0~rc1+dfsg-1", "6.9.0", "1%3A6.9.0~rc1%2Bdfsg-1")):
+            with self.subTest(quelle=datei.name):
+                bom, _ = self.erzeugen("windows", self.windows_ordner("qt"), "--qt-quelle", str(datei))
+                qt = self.teil(bom, "qt6-base")
+                patches = json.loads(datei.read_text(encoding="utf-8"))["patches"]
+                self.assertEqual(qt_version, qt["version"])
+                self.assertEqual(f"cpe:2.3:a:qt:qt:{qt_version}:*:*:*:*:*:*:*", qt["cpe"])
+                purl = f"pkg:deb/debian/qt6-base@{purl_version}?arch=source"
+                self.assertEqual(purl, qt["purl"])
+                [vorfahr] = qt["pedigree"]["ancestors"]
+                self.assertEqual((debian, purl), (vorfahr["version"], vorfahr["purl"]))
+                # Every patch in its order; the ones named after a CVE resolve it.
+                self.assertEqual(patches, [p["diff"]["text"]["content"]
+                                           for p in qt["pedigree"]["patches"]])
+                self.assertEqual({p: re.search(r"cve-\d+-\d+", p, re.I).group(0).upper()
+                                  for p in patches if "cve-" in p.lower()},
+                                 {r["name"]: r["id"] for p in qt["pedigree"]["patches"]
+                                  for r in p.get("resolves", ())})
         bom, _ = self.erzeugen("windows", self.windows_ordner("qt"))
-        qt = self.teil(bom, "qt6-base-dev")
-        # Qt for Windows is built from the source of the host's Qt
-        # (scripts/windows-qt.sh): 6.4.2 on Debian 12, 6.8.2 on Debian 13.
-        self.assertEqual(re.match(r"(\d+:)?(\d+\.\d+\.\d+)[+~-]", version("qt6-base-dev")).group(2),
-                         qt["version"])
-        text = QT_SKRIPT.read_text(encoding="utf-8")
-        patches = shlex.split(re.search(r"^CVE_PATCHES=\(([^)]*)\)", text, re.M).group(1))
-        self.assertTrue(patches)
-        self.assertEqual(patches, [p["resolves"][0]["name"] for p in qt["pedigree"]["patches"]])
-        self.assertEqual([p.split(".")[0].upper() for p in patches],
-                         [p["resolves"][0]["id"] for p in qt["pedigree"]["patches"]])
+        qt = self.teil(bom, "qt6-base")
         self.assertEqual({"Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "Qt6PrintSupport.dll",
                           "platforms/qwindows.dll", "styles/qwindowsvistastyle.dll"},
                          {o["location"] for o in qt["evidence"]["occurrences"]})
@@ -277,7 +298,8 @@ class Sbom(unittest.TestCase):
                                 ("dosalix-tahoma.ttf", "LGPL-2.1-or-later")):
             self.assertEqual([{"expression": ausdruck}], dateilizenzen[datei], datei)
         for paket, dlls, lizenz in (
-                # dosalix.exe holds GCC's libssp (the stack protector).
+                # dosalix.exe holds code of GCC's runtime too, as the list of
+                # what ships says.
                 ("gcc-mingw-w64-x86-64-posix-runtime",
                  {"libstdc++-6.dll", "libgcc_s_seh-1.dll", "dosalix.exe"},
                  "GPL-3.0-or-later WITH GCC-exception-3.1"),
@@ -319,7 +341,7 @@ class Sbom(unittest.TestCase):
         self.assertEqual("libc6 (>= 2.34)", pakete["libc6"]["properties"][0]["value"])
         abhaengig = next(d for d in bom["dependencies"] if d["ref"] == "dosalix")["dependsOn"]
         self.assertIn("paket:libc6", abhaengig)
-        self.assertNotIn("teil:qt6-base-dev", abhaengig)
+        self.assertNotIn("teil:qt6-base", abhaengig)
 
     def test_sameBytesFromTheSamePackageAndTheTimeIsTheCommits(self):
         ordner = self.windows_ordner("gleich")
@@ -334,12 +356,34 @@ class Sbom(unittest.TestCase):
         anders, _ = self.erzeugen("windows", ordner, env={"SOURCE_DATE_EPOCH": "1370044800"})
         self.assertNotEqual(bom["serialNumber"], anders["serialNumber"])
 
+    def test_aWindowsSbomWithoutQtsSourceOrWithAWrongOneIsRefused(self):
+        ordner = self.windows_ordner("ohne-quelle")
+        quelle = json.loads(QT_QUELLE.read_text(encoding="utf-8"))
+        for name, inhalt, code, meldung in (
+                ("ohne", None, 2, "--qt-quelle JSON"),
+                ("andere-version", {**quelle, "qt_version": "6.8.3"}, 1, "passt nicht"),
+                ("ohne-patches", {k: v for k, v in quelle.items() if k != "patches"}, 1, "erwartet"),
+                ("kaputt", "{", 1, "qt-quelle-kaputt.json")):
+            with self.subTest(name):
+                mehr = []
+                if inhalt is not None:
+                    datei = self.ordner / f"qt-quelle-{name}.json"
+                    datei.write_text(inhalt if isinstance(inhalt, str) else json.dumps(inhalt))
+                    mehr = ["--qt-quelle", str(datei)]
+                ausgabe = self.ordner / f"{name}.cdx.json"
+                ergebnis = subprocess.run([sys.executable, SBOM, "windows", str(ordner), NAMEN,
+                                           str(ausgabe), *mehr], capture_output=True, text=True)
+                self.assertEqual(code, ergebnis.returncode, ergebnis.stderr)
+                self.assertIn(meldung, ergebnis.stderr)
+                self.assertFalse(ausgabe.exists())
+
     def test_aPackageWithoutTheProgramIsRefused(self):
         leer = self.ordner / "leer"
         leer.mkdir()
         (leer / "qt.conf").write_text("")
         ergebnis = subprocess.run([sys.executable, SBOM, "windows", str(leer), NAMEN,
-                                   str(self.ordner / "leer.json")], capture_output=True, text=True)
+                                   str(self.ordner / "leer.json"), "--qt-quelle", str(QT_QUELLE)],
+                                  capture_output=True, text=True)
         self.assertEqual(1, ergebnis.returncode)
         self.assertIn("kein dosalix.exe", ergebnis.stderr)
         self.assertFalse((self.ordner / "leer.json").exists())

@@ -3,26 +3,26 @@ what the Windows packages are built from, and in the SBOM scripts/sbom.py writes
 
     tst_schwachstellen.py SBOM.PY NAMEN.SH
 
-- Every CVE patch scripts/windows-qt.sh applies (CVE_PATCHES) is listed as
-  fixing its CVE in Qt, and no entry claims a fix by a patch that is not
-  applied.
-- The statement is for the Qt that is built (the version of this machine's
-  qt6-base-dev, as scripts/windows-qt.sh takes it) and for the versions of
-  the parts compiled into it (qt_attribution.json of Debian's source, when
-  scripts/windows-qt.sh has fetched it; without it that check is skipped).
-- Every entry names components the Windows SBOM has; the SBOM carries the
-  entries with their analysis and the parts' CPEs, validated against the
-  CycloneDX schema; a part of another version loses its entries.
+What the Windows Qt is built from is what scripts/windows-qt.sh says: the
+patches it applies (--patches) and Debian's source package (--paketquelle,
+with the version in its .dsc); the host's own Qt plays no part.
+- Every CVE patch among them (a name with a CVE id) is listed as fixing its
+  CVE in Qt, and no entry claims a fix by a patch that is not applied.
+- The statement is for that Qt version and for the versions of the parts
+  compiled into it (qt_attribution.json of Debian's source; without the
+  source that check is skipped).
+- Every entry names components the Windows SBOM has, the SBOM made with a
+  qt-quelle.json of that source, as scripts/windows.sh writes it; the SBOM
+  carries the entries with their analysis and the parts' CPEs, validated
+  against the CycloneDX schema; a part of another version loses its entries.
 - docs/schwachstellen.md shows the statement as it is.
-No network: Qt's source is read from the cache scripts/windows-qt.sh keeps.
+scripts/windows-qt.sh asks Debian's mirror for the newest source and falls
+back to the source it fetched before.
 """
 
-import glob
 import importlib.util
 import json
-import os
 import re
-import shlex
 import subprocess
 import sys
 import tempfile
@@ -43,12 +43,10 @@ import schwachstellen  # noqa: E402
 # with stand-in bytes (every file the list of what ships names).
 from tst_sbom import WINDOWS_ORDNER, validator  # noqa: E402
 
-QT = "teil:qt6-base-dev"
+QT = "teil:qt6-base"
 GCC = "teil:gcc-mingw-w64-x86-64-posix-runtime"
 
-def cve_patches():
-    text = QT_SKRIPT.read_text(encoding="utf-8")
-    return shlex.split(re.search(r"^CVE_PATCHES=\(([^)]*)\)", text, re.M).group(1))
+CVE = re.compile(r"(?<![0-9a-z])cve-\d{4}-\d{4,}(?![0-9])", re.I)
 
 
 def debian_version(paket):
@@ -56,16 +54,22 @@ def debian_version(paket):
                           capture_output=True, text=True).stdout
 
 
-def qt_version():
-    """This machine's qt6-base-dev without Debian's suffix, as windows-qt.sh takes it."""
-    return debian_version("qt6-base-dev").split("+")[0]
+def windows_qt(option):
+    ergebnis = subprocess.run(["bash", str(QT_SKRIPT), option], capture_output=True, text=True)
+    if ergebnis.returncode != 0:
+        raise AssertionError(f"windows-qt.sh {option}:\n{ergebnis.stderr}")
+    return ergebnis.stdout
 
 
-def qt_quelle():
-    """Debian's original tarball of that Qt, when windows-qt.sh has fetched it."""
-    cache = os.environ.get("DOSALIX_WINQT_CACHE", "/var/cache/dosalix")
-    treffer = sorted(glob.glob(f"{cache}/qt{qt_version()}-quelle/qt6-base_*.orig.tar.*"))
-    return treffer[0] if treffer else None
+def gebaut():
+    """What the Windows Qt is built from, as qt-quelle.json says it (Debian's
+    version, Qt's, the patches in their order), and the folder of Debian's
+    source package."""
+    ordner = Path(windows_qt("--paketquelle").strip().splitlines()[-1])
+    [dsc] = ordner.glob("qt6-base_*.dsc")
+    version = re.search(r"^Version: (\S+)$", dsc.read_text(encoding="utf-8"), re.M).group(1)
+    return {"debian_version": version, "qt_version": version.split(":")[-1].split("+")[0],
+            "patches": windows_qt("--patches").split()}, ordner
 
 
 def qt_teile_aus_quelle(tarball, ziel):
@@ -95,7 +99,10 @@ class Erklaerung(unittest.TestCase):
         cls.teile = {t["bom-ref"]: t for t in cls.erklaerung["teile"]}
         cls.arbeit = tempfile.TemporaryDirectory()
         cls.ordner = Path(cls.arbeit.name)
-        cls.quelle = qt_quelle()
+        cls.qt, paketquelle = gebaut()
+        cls.qt_quelle = cls.ordner / "qt-quelle.json"
+        cls.qt_quelle.write_text(json.dumps(cls.qt), encoding="utf-8")
+        cls.quelle = next(iter(sorted(paketquelle.glob("qt6-base_*.orig.tar.*"))), None)
         if cls.quelle:
             cls.qt_teile = qt_teile_aus_quelle(cls.quelle, cls.ordner / "quelle")
         else:
@@ -108,7 +115,7 @@ class Erklaerung(unittest.TestCase):
     def tearDownClass(cls):
         cls.arbeit.cleanup()
 
-    def sbom(self, name, qt_teile):
+    def sbom(self, name, qt_teile, qt_quelle=None):
         ordner = self.ordner / name / "Dosalix"
         for pfad, daten in WINDOWS_ORDNER.items():
             (ordner / pfad).parent.mkdir(parents=True, exist_ok=True)
@@ -117,7 +124,8 @@ class Erklaerung(unittest.TestCase):
         teile.write_text(json.dumps(qt_teile), encoding="utf-8")
         ausgabe = self.ordner / f"{name}.cdx.json"
         ergebnis = subprocess.run([sys.executable, SBOM, "windows", str(ordner), NAMEN,
-                                   str(ausgabe), "--qt-teile", str(teile)],
+                                   str(ausgabe), "--qt-teile", str(teile),
+                                   "--qt-quelle", str(qt_quelle or self.qt_quelle)],
                                   capture_output=True, text=True, check=True)
         bom = json.loads(ausgabe.read_text(encoding="utf-8"))
         fehler = sorted(validator().iter_errors(bom), key=str)
@@ -125,11 +133,11 @@ class Erklaerung(unittest.TestCase):
         return bom, ergebnis.stderr
 
     def test_everyAppliedCvePatchIsListedAsFixingItsCve(self):
-        patches = cve_patches()
+        patches = [p for p in self.qt["patches"] if CVE.search(p)]
         self.assertTrue(patches)
         for patch in patches:
             with self.subTest(patch=patch):
-                kennung = re.match(r"cve-\d{4}-\d+", patch, re.I).group(0).upper()
+                kennung = CVE.search(patch).group(0).upper()
                 eintrag = self.eintraege.get(kennung)
                 self.assertIsNotNone(eintrag, f"{kennung} fehlt in {ERKLAERUNG.name}")
                 self.assertEqual(("resolved", patch), (eintrag["stand"], eintrag.get("patch")))
@@ -139,7 +147,7 @@ class Erklaerung(unittest.TestCase):
         self.assertEqual(set(patches), set(behauptet.values()), behauptet)
 
     def test_theStatementIsForTheQtAndThePartsThatAreBuilt(self):
-        self.assertEqual(qt_version(), self.teile[QT]["version"])
+        self.assertEqual(self.qt["qt_version"], self.teile[QT]["version"])
         if not self.quelle:
             self.skipTest("Qts Quelle ist nicht im Cache (scripts/windows-qt.sh holt sie)")
         gebaut = {f"qt-teil:{t['ordner']}:{t['name']}": t.get("version") for t in self.qt_teile}
@@ -172,29 +180,44 @@ class Erklaerung(unittest.TestCase):
                     self.assertEqual((eintrag["stand"], eintrag.get("begruendung")),
                                      (v["analysis"]["state"], v["analysis"].get("justification")))
         # Scanners find Qt and the parts by their CPEs, for the versions that ship.
-        self.assertEqual(f"cpe:2.3:a:qt:qt:{qt_version()}:*:*:*:*:*:*:*", vorhanden[QT]["cpe"])
-        self.assertEqual(f"pkg:deb/debian/qt6-base@{quote(debian_version('qt6-base-dev'), safe='')}"
+        self.assertEqual(f"cpe:2.3:a:qt:qt:{self.qt['qt_version']}:*:*:*:*:*:*:*",
+                         vorhanden[QT]["cpe"])
+        self.assertEqual(f"pkg:deb/debian/qt6-base@{quote(self.qt['debian_version'], safe='')}"
                          "?arch=source", vorhanden[QT]["purl"])
         gcc = debian_version("gcc-mingw-w64-x86-64-posix-runtime").split("-")[0]
         self.assertEqual(f"cpe:2.3:a:gnu:gcc:{gcc}:*:*:*:*:*:*:*", vorhanden[GCC]["cpe"])
-        for ref in self.teile:
+        for ref, teil in self.teile.items():
             if ref.startswith("qt-teil:"):
                 with self.subTest(teil=ref):
-                    self.assertIn(f":{vorhanden[ref]['version']}:", vorhanden[ref]["cpe"])
+                    version = vorhanden[ref]["version"]
+                    self.assertTrue({"cpe", "purl"} & set(teil))
+                    if "cpe" in teil:
+                        self.assertIn(f":{version}:", vorhanden[ref]["cpe"])
+                    if "purl" in teil:
+                        self.assertRegex(vorhanden[ref]["purl"], rf"@[a-z0-9-]*{re.escape(version)}$")
 
     def test_aPartOfAnotherVersionLosesItsEntries(self):
         libpng = "qt-teil:src/3rdparty/libpng:LibPNG"
-        anders = [{**t, "version": "1.6.99"} if t["ordner"] == "src/3rdparty/libpng" else t
-                  for t in self.qt_teile]
-        bom, meldung = self.sbom("anders", anders)
-        geschrieben = {v["id"] for v in bom["vulnerabilities"]}
-        fuer_libpng = {k for k, e in self.eintraege.items() if libpng in e["teile"]}
-        self.assertTrue(fuer_libpng)
-        self.assertEqual(set(self.eintraege) - fuer_libpng, geschrieben)
-        self.assertIn(f"libpng {self.teile[libpng]['version']}", meldung)
-        # The identifiers still name what ships.
-        teil = next(k for k in komponenten(bom["components"]) if k["bom-ref"] == libpng)
-        self.assertEqual("cpe:2.3:a:libpng:libpng:1.6.99:*:*:*:*:*:*:*", teil["cpe"])
+        anderes_qt = self.ordner / "qt-quelle-anders.json"
+        anderes_qt.write_text(json.dumps({**self.qt, "debian_version": "6.99.1+dfsg-1",
+                                          "qt_version": "6.99.1"}), encoding="utf-8")
+        for name, teil, qt_teile, qt_quelle, cpe in (
+                ("libpng", libpng,
+                 [{**t, "version": "1.6.99"} if t["ordner"] == "src/3rdparty/libpng" else t
+                  for t in self.qt_teile], None,
+                 "cpe:2.3:a:libpng:libpng:1.6.99:*:*:*:*:*:*:*"),
+                ("qt", QT, self.qt_teile, anderes_qt, "cpe:2.3:a:qt:qt:6.99.1:*:*:*:*:*:*:*")):
+            with self.subTest(name):
+                bom, meldung = self.sbom(f"anders-{name}", qt_teile, qt_quelle)
+                geschrieben = {v["id"] for v in bom.get("vulnerabilities", ())}
+                fuer_teil = {k for k, e in self.eintraege.items() if teil in e["teile"]}
+                self.assertTrue(fuer_teil)
+                self.assertEqual(set(self.eintraege) - fuer_teil, geschrieben)
+                self.assertIn(f"{self.teile[teil]['name']} {self.teile[teil]['version']}", meldung)
+                # The identifiers still name what ships.
+                komponente = next(k for k in komponenten(bom["components"])
+                                  if k["bom-ref"] == teil)
+                self.assertEqual(cpe, komponente["cpe"])
 
     def test_everyEntrySaysWhatItRestsOn(self):
         for eintrag in self.erklaerung["schwachstellen"]:
