@@ -37,7 +37,7 @@ WINDOWS_ORDNER = {
     "Qt6Widgets.dll": b"MZ widgets",
     "Qt6PrintSupport.dll": b"MZ printsupport",
     "platforms/qwindows.dll": b"MZ platform",
-    "styles/qwindowsvistastyle.dll": b"MZ style",
+    "styles/qmodernwindowsstyle.dll": b"MZ style",
     "translations/qtbase_de.qm": b"qm de",
     "dosalix-tahoma.ttf": b"\0\1\0\0 face",
     "libstdc++-6.dll": b"MZ libstdc++",
@@ -287,23 +287,26 @@ class Sbom(unittest.TestCase):
         bom, _ = self.erzeugen("windows", self.windows_ordner("qt"))
         qt = self.teil(bom, "qt6-base")
         self.assertEqual({"Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll", "Qt6PrintSupport.dll",
-                          "platforms/qwindows.dll", "styles/qwindowsvistastyle.dll"},
+                          "platforms/qwindows.dll", "styles/qmodernwindowsstyle.dll"},
                          {o["location"] for o in qt["evidence"]["occurrences"]})
         # Each file with its licence, its parts' together.
         dateilizenzen = {k["name"]: k.get("licenses") for k in bom["components"]
                          if k["type"] == "file"}
         for datei, ausdruck in (("dosalix.exe", "LicenseRef-proprietary AND BSD-3-Clause"
-                                 " AND (GPL-3.0-or-later WITH GCC-exception-3.1)"),
+                                 " AND (GPL-3.0-or-later WITH GCC-exception-3.1)"
+                                 " AND (MIT AND BSD-3-Clause AND ZPL-2.1)"),
                                 ("Qt6Gui.dll", "LGPL-3.0-only"),
                                 ("dosalix-tahoma.ttf", "LGPL-2.1-or-later")):
             self.assertEqual([{"expression": ausdruck}], dateilizenzen[datei], datei)
         for paket, dlls, lizenz in (
-                # dosalix.exe holds code of GCC's runtime too, as the list of
+                # dosalix.exe holds code of both runtimes too (MinGW-w64's
+                # start-up code and stack protector among it), as the list of
                 # what ships says.
                 ("gcc-mingw-w64-x86-64-posix-runtime",
                  {"libstdc++-6.dll", "libgcc_s_seh-1.dll", "dosalix.exe"},
                  "GPL-3.0-or-later WITH GCC-exception-3.1"),
-                ("mingw-w64-x86-64-dev", {"libwinpthread-1.dll"}, "MIT AND BSD-3-Clause"),
+                ("mingw-w64-x86-64-dev", {"libwinpthread-1.dll", "dosalix.exe"},
+                 "MIT AND BSD-3-Clause AND ZPL-2.1"),
                 ("fonts-wine", {"dosalix-tahoma.ttf"}, "LGPL-2.1-or-later"),
                 ("qt6-translations-l10n", {"translations/qtbase_de.qm"},
                  "GPL-3.0-only WITH Qt-GPL-exception-1.0")):

@@ -9,8 +9,11 @@ with the version in its .dsc); the host's own Qt plays no part.
 - Every CVE patch among them (a name with a CVE id) is listed as fixing its
   CVE in Qt, and no entry claims a fix by a patch that is not applied.
 - The statement is for that Qt version and for the versions of the parts
-  compiled into it (qt_attribution.json of Debian's source; without the
-  source that check is skipped).
+  compiled into it: qt_attribution.json of Debian's source, and when the
+  Windows Qt of that source is in the cache, only the parts its build log
+  shows compiled into what ships, chosen as scripts/windows.sh chooses them
+  for the licence notices and qt-teile.json (without the source that check
+  is skipped).
 - Every entry names components the Windows SBOM has, the SBOM made with a
   qt-quelle.json of that source, as scripts/windows.sh writes it; the SBOM
   carries the entries with their analysis and the parts' CPEs, validated
@@ -22,6 +25,7 @@ back to the source it fetched before.
 
 import importlib.util
 import json
+import os
 import re
 import subprocess
 import sys
@@ -38,6 +42,8 @@ QT_HINWEISE = WURZEL / "lizenzen" / "qt-hinweise.py"
 SEITE = WURZEL / "docs" / "schwachstellen.md"
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 sys.path.insert(0, str(WURZEL / "scripts"))
+sys.path.insert(0, str(WURZEL / "lizenzen"))
+import liste  # noqa: E402
 import schwachstellen  # noqa: E402
 # CycloneDX's schema, as the SBOM test loads it, and its Windows program folder
 # with stand-in bytes (every file the list of what ships names).
@@ -72,8 +78,37 @@ def gebaut():
             "patches": windows_qt("--patches").split()}, ordner
 
 
+def windows_qt_bau(debian_version):
+    """The Windows Qt scripts/windows-qt.sh built from that source, if it is
+    in the cache (complete); of several (an older recipe), the newest."""
+    cache = Path(os.environ.get("DOSALIX_WINQT_CACHE", "/var/cache/dosalix"))
+    fertig = sorted(cache.glob(f"qt{debian_version}-mingw64-*/.dosalix-complete"),
+                    key=lambda m: m.stat().st_mtime)
+    return fertig[-1].parent if fertig else None
+
+
+def qt_teile_wie_gebaut(tarball, bau, ziel):
+    """The third-party parts compiled into what ships of the Windows Qt, as
+    scripts/windows.sh writes them into qt-teile.json (lizenzen/liste.py
+    lizenzen): lizenzen/qt-hinweise.py on Qt's source and build, for the Qt
+    files the list of what ships names."""
+    Path(ziel).mkdir()
+    subprocess.run(["tar", "-xf", tarball, "-C", str(ziel), "--strip-components=1",
+                    "--wildcards", "*/LICENSES/*", "*/src/*", "*/util/*"], check=True)
+    daten, werte = liste.laden(), liste.Werte(liste.namen(NAMEN))
+    artefakte = [z["herkunft"].split(":", 1)[1] for z in liste.zeilen(daten, "windows", werte)
+                 if z["herkunft"].startswith("qt:")]
+    artefakte += [daten["teile"][t]["qt_bibliothek"]
+                  for t in liste.teile_der_dateien(daten, "windows", werte)
+                  if "qt_bibliothek" in daten["teile"][t]]
+    hinweise, teile = Path(ziel).parent / "Drittanbieter.txt", Path(ziel).parent / "qt-teile.json"
+    subprocess.run([sys.executable, str(QT_HINWEISE), str(ziel), str(bau), str(hinweise),
+                    str(teile), *artefakte], check=True)
+    return json.loads(teile.read_text(encoding="utf-8"))
+
+
 def qt_teile_aus_quelle(tarball, ziel):
-    """The parts compiled into Qt's DLLs, chosen as the licence notices choose them."""
+    """Every third-party part Qt's source names, compiled or not."""
     Path(ziel).mkdir()
     subprocess.run(["tar", "-xf", tarball, "-C", str(ziel), "--strip-components=1",
                     "--wildcards", "*/qt_attribution.json"], check=True)
@@ -103,7 +138,10 @@ class Erklaerung(unittest.TestCase):
         cls.qt_quelle = cls.ordner / "qt-quelle.json"
         cls.qt_quelle.write_text(json.dumps(cls.qt), encoding="utf-8")
         cls.quelle = next(iter(sorted(paketquelle.glob("qt6-base_*.orig.tar.*"))), None)
-        if cls.quelle:
+        cls.bau = windows_qt_bau(cls.qt["debian_version"])
+        if cls.quelle and cls.bau:
+            cls.qt_teile = qt_teile_wie_gebaut(cls.quelle, cls.bau, cls.ordner / "quelle")
+        elif cls.quelle:
             cls.qt_teile = qt_teile_aus_quelle(cls.quelle, cls.ordner / "quelle")
         else:
             # Without Qt's source the statement's own list stands in for it.
@@ -154,7 +192,8 @@ class Erklaerung(unittest.TestCase):
         for ref, teil in self.teile.items():
             if ref.startswith("qt-teil:"):
                 with self.subTest(teil=ref):
-                    self.assertIn(ref, gebaut, "kein solcher Teil in Qts Quelle")
+                    self.assertIn(ref, gebaut, f"kein solcher Teil in Qts Quelle"
+                                  f"{f' oder nicht kompiliert ({self.bau})' if self.bau else ''}")
                     self.assertEqual(gebaut[ref], teil["version"])
 
     def test_theWindowsSbomCarriesEveryEntryForComponentsItHas(self):
