@@ -18,10 +18,9 @@ file of the package the list does not know is refused:
   folder: {"debian_version", "qt_version", "patches"}), never from this
   machine's Qt, which has nothing to do with the Windows one; the other parts
   carry this machine's version of their Debian package. With --qt-teile (the
-  qt-teile.json scripts/windows.sh
-  writes beside the program folder, from the same selection as
-  Lizenzen/Qt/Drittanbieter.txt) also the third-party parts compiled into Qt's
-  DLLs, as parts of Qt.
+  qt-teile.json scripts/windows.sh writes beside the program folder, from the
+  same selection as Lizenzen/Qt/Drittanbieter.txt) also the third-party parts
+  compiled into Qt's DLLs, as parts of Qt.
 - deb: every file of the package with its SHA-256, the parts it ships, and the
   Debian packages it depends on (its control's Depends, with the versions this
   machine has).
@@ -373,7 +372,7 @@ def main(argumente):
     if (len(argumente) < 5 or len(argumente) % 2 == 0 or art not in erlaubt
             or not noetig[art] <= set(optionen) <= erlaubt[art]
             or len(optionen) != (len(argumente) - 5) // 2):
-        print("\n".join(__doc__.strip().splitlines()[2:6]), file=sys.stderr)
+        print("\n".join(__doc__.strip().splitlines()[2:5]), file=sys.stderr)
         return 2
     art, paket, namen_datei, ausgabe = argumente[1:5]
     quelle = optionen.get("--inhalt", paket)
