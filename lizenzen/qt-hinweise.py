@@ -151,7 +151,8 @@ def nennt(quelle, datei, eintrag):
 def kompiliert(quelle, relativ, eintrag, dateien):
     """Whether the build compiled the part an attribution entry describes."""
     im_ordner = {d for d in dateien if d.startswith(relativ + "/")}
-    genannt = [relativ + "/" + n for n in re.split(r"[\s,]+", eintrag.get("Files", ""))
+    genannt = [os.path.normpath(relativ + "/" + n).replace(os.sep, "/")
+               for n in re.split(r"[\s,]+", eintrag.get("Files", ""))
                if n and os.path.isfile(os.path.join(quelle, relativ, n))]
     if genannt:
         if any(n in dateien for n in genannt):

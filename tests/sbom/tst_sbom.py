@@ -176,6 +176,12 @@ class Sbom(unittest.TestCase):
             # an algorithm taken into a Qt file, which names it in its code
             "src/corelib/tools": [{"Id": "siphash", "Name": "SipHash Algorithm",
                                    "Copyright": "(C) 2012-2014 Jean-Philippe Aumasson"}],
+            # data of a Qt folder, its files and copyright lines as arrays (Qt 6.8),
+            # one file named from a neighbouring folder
+            "src/corelib/text": [{"Id": "unicode-cldr", "Name": "Unicode CLDR",
+                                  "Files": ["qlocale_data_p.h", "../time/qromancalendar_data_p.h"],
+                                  "Copyright": ["Copyright (C) 1991-2022 Unicode, Inc.",
+                                                "All rights reserved."]}],
         }
         dateien = {
             "src/3rdparty/zlib/adler32.c": "int a;",
@@ -194,6 +200,9 @@ class Sbom(unittest.TestCase):
             "src/3rdparty/tinycbor/src/cborparser.c": "",
             "src/gui/painting/qpdf.cpp": 'QFile profil(":/qpdf/sRGB2014.icc");\n',
             "src/3rdparty/icc/sRGB2014.icc": "",
+            "src/corelib/time/qromancalendar.cpp": '#include "qromancalendar_data_p.h"\n',
+            "src/corelib/time/qromancalendar_data_p.h": "",
+            "src/corelib/text/qlocale_data_p.h": "",
         }
         for ordner, eintrag in teile.items():
             (quelle / ordner).mkdir(parents=True, exist_ok=True)
@@ -217,7 +226,8 @@ class Sbom(unittest.TestCase):
             ("CXX", "src/corelib/CMakeFiles/Core.dir/kernel/qobject.cpp"),
             ("CXX", "src/corelib/CMakeFiles/Core.dir/tools/qhash.cpp"),
             ("CXX", "src/corelib/CMakeFiles/Core.dir/serialization/qcborstreamreader.cpp"),
-            ("CXX", "src/gui/CMakeFiles/Gui.dir/painting/qpdf.cpp")))))
+            ("CXX", "src/gui/CMakeFiles/Gui.dir/painting/qpdf.cpp"),
+            ("CXX", "src/corelib/CMakeFiles/Core.dir/time/qromancalendar.cpp")))))
         hinweise, teile_json = self.ordner / "Drittanbieter.txt", self.ordner / "qt-teile.json"
         subprocess.run([sys.executable, QT_HINWEISE, quelle, bau, hinweise, teile_json,
                         "bin/Qt6Core.dll", "bin/Qt6Gui.dll"], check=True)
@@ -226,7 +236,8 @@ class Sbom(unittest.TestCase):
         enthalten = {k["name"]: k for k in self.teil(bom, "qt6-base")["components"]}
         einstieg = "Qt entry point (qtentrypoint_win.cpp)"
         self.assertEqual({"zlib", "Anti-aliasing rasterizer", "WebGradients", "SipHash Algorithm",
-                          "TinyCBOR", "sRGB color profile", einstieg}, set(enthalten))
+                          "TinyCBOR", "sRGB color profile", "Unicode CLDR", einstieg},
+                         set(enthalten))
         self.assertEqual(set(enthalten) - {einstieg},
                          {z for z in hinweise.read_text().splitlines() if z in enthalten})
         zlib = enthalten["zlib"]
@@ -234,6 +245,8 @@ class Sbom(unittest.TestCase):
                          (zlib["version"], zlib["licenses"], zlib["properties"][0]["value"]))
         self.assertEqual([{"license": {"name": "Freetype Project License or GPL v2"}}],
                          enthalten["Anti-aliasing rasterizer"]["licenses"])
+        self.assertEqual("Copyright (C) 1991-2022 Unicode, Inc. All rights reserved.",
+                         enthalten["Unicode CLDR"]["copyright"])
         # Without the list, Qt carries only its entry point in dosalix.exe.
         ohne, _ = self.erzeugen("windows", self.windows_ordner("qt-teile"))
         [nur] = self.teil(ohne, "qt6-base")["components"]
