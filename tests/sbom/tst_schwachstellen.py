@@ -192,7 +192,8 @@ class Erklaerung(unittest.TestCase):
         for ref, teil in self.teile.items():
             if ref.startswith("qt-teil:"):
                 with self.subTest(teil=ref):
-                    self.assertIn(ref, gebaut, f"kein solcher Teil in Qts Quelle"
+                    if ref not in gebaut:
+                        self.fail(f"kein solcher Teil in Qts Quelle"
                                   f"{f' oder nicht kompiliert ({self.bau})' if self.bau else ''}")
                     self.assertEqual(gebaut[ref], teil["version"])
 
