@@ -15,12 +15,13 @@ file of the package the list does not know is refused:
   German texts, each with its licence. Qt's version, Debian's source package
   it is built from and the patches applied to it, in their order, come from
   --qt-quelle (the qt-quelle.json scripts/windows.sh writes beside the program
-  folder: {"debian_version", "qt_version", "patches"}), never from this
-  machine's Qt, which has nothing to do with the Windows one; the other parts
-  carry this machine's version of their Debian package. With --qt-teile (the
-  qt-teile.json scripts/windows.sh writes beside the program folder, from the
-  same selection as Lizenzen/Qt/Drittanbieter.txt) also the third-party parts
-  compiled into Qt's DLLs, as parts of Qt.
+  folder: {"debian_version", "qt_version", "patches", "eigene_patches"}: the
+  patches of Debian's series, then the maker's own of windows/qt/), never
+  from this machine's Qt, which has nothing to do with the Windows one; the
+  other parts carry this machine's version of their Debian package. With
+  --qt-teile (the qt-teile.json scripts/windows.sh writes beside the program
+  folder, from the same selection as Lizenzen/Qt/Drittanbieter.txt) also the
+  third-party parts compiled into Qt's DLLs, as parts of Qt.
 - deb: every file of the package with its SHA-256, the parts it ships, and the
   Debian packages it depends on (its control's Depends, with the versions this
   machine has).
@@ -98,7 +99,8 @@ def namen(datei):
 
 def qt_quelle(datei):
     """What the Windows Qt is built from (qt-quelle.json): Debian's version of
-    the qt6-base source, Qt's version and the patches applied, in their order."""
+    the qt6-base source, Qt's version and the patches applied, in their order:
+    Debian's, then the maker's own."""
     try:
         angaben = json.loads(Path(datei).read_text(encoding="utf-8"))
     except (OSError, ValueError) as grund:
@@ -106,10 +108,11 @@ def qt_quelle(datei):
     if not (isinstance(angaben, dict)
             and all(isinstance(angaben.get(k), str) and angaben[k]
                     for k in ("debian_version", "qt_version"))
-            and isinstance(angaben.get("patches"), list)
-            and all(isinstance(p, str) and p for p in angaben["patches"])):
+            and all(isinstance(angaben.get(k), list)
+                    and all(isinstance(p, str) and p for p in angaben[k])
+                    for k in ("patches", "eigene_patches"))):
         fehler(f"{datei}: erwartet {{\"debian_version\": ..., \"qt_version\": ..., "
-               f"\"patches\": [...]}}")
+               f"\"patches\": [...], \"eigene_patches\": [...]}}")
     # Debian's version is Qt's with Debian's suffix (6.8.2+dfsg-9+deb13u2).
     if not re.fullmatch(re.escape(angaben["qt_version"]) + r"([+~-].*)?",
                         angaben["debian_version"].split(":")[-1]):
@@ -255,11 +258,15 @@ def teil_komponente(teil, dateien, art, qt_teile=(), qt=None):
                 "version": version,
                 "purl": komponente["purl"],
             }],
-            "patches": [patch(name) for name in qt["patches"]],
-            "notes": "Debian's original source of qt6-base with the patches of its "
+            "patches": [patch(name) for name in qt["patches"]] +
+                       [{"type": "unofficial", "diff": {"text": {"content": name}}}
+                        for name in qt["eigene_patches"]],
+            "notes": "Debian's original source of qt6-base with the fixes of its "
                      "debian/patches/series that Qt's makers published (those under a "
-                     "\"fixed in <Qt version>\" heading) applied in this order; a patch "
-                     "named after a CVE resolves it",
+                     "\"fixed in <Qt version>\" heading, and those named after a CVE) "
+                     "applied in this order, a patch named after a CVE resolving it; then "
+                     "the maker's own changes (unofficial, windows/qt/ in Dosalix's source "
+                     "archive)",
         }
     # The parts compiled into Qt's DLLs belong to Qt alone: a bom-ref stands once
     # in a document.

@@ -275,7 +275,8 @@ class Sbom(unittest.TestCase):
         quelle = json.loads(QT_QUELLE.read_text(encoding="utf-8"))
         anders = self.ordner / "qt-quelle-anders.json"
         anders.write_text(json.dumps({"debian_version": "1:6.9.0~rc1+dfsg-1", "qt_version": "6.9.0",
-                                      "patches": ["upstream_cve-2031-123456.patch"]}))
+                                      "patches": ["upstream_cve-2031-123456.patch"],
+                                      "eigene_patches": []}))
         for datei, debian, qt_version, purl_version in (
                 (QT_QUELLE, quelle["debian_version"], quelle["qt_version"],
                  quelle["debian_version"].replace("+", "%2B")),
@@ -283,16 +284,20 @@ class Sbom(unittest.TestCase):
             with self.subTest(quelle=datei.name):
                 bom, _ = self.erzeugen("windows", self.windows_ordner("qt"), "--qt-quelle", str(datei))
                 qt = self.teil(bom, "qt6-base")
-                patches = json.loads(datei.read_text(encoding="utf-8"))["patches"]
+                angaben = json.loads(datei.read_text(encoding="utf-8"))
+                patches = angaben["patches"]
                 self.assertEqual(qt_version, qt["version"])
                 self.assertEqual(f"cpe:2.3:a:qt:qt:{qt_version}:*:*:*:*:*:*:*", qt["cpe"])
                 purl = f"pkg:deb/debian/qt6-base@{purl_version}?arch=source"
                 self.assertEqual(purl, qt["purl"])
                 [vorfahr] = qt["pedigree"]["ancestors"]
                 self.assertEqual((debian, purl), (vorfahr["version"], vorfahr["purl"]))
-                # Every patch in its order; the ones named after a CVE resolve it.
-                self.assertEqual(patches, [p["diff"]["text"]["content"]
-                                           for p in qt["pedigree"]["patches"]])
+                # Every patch in its order, Debian's (Qt's makers' fixes) before
+                # the maker's own; the ones named after a CVE resolve it.
+                self.assertEqual([("backport", p) for p in patches] +
+                                 [("unofficial", p) for p in angaben["eigene_patches"]],
+                                 [(p["type"], p["diff"]["text"]["content"])
+                                  for p in qt["pedigree"]["patches"]])
                 self.assertEqual({p: re.search(r"cve-\d+-\d+", p, re.I).group(0).upper()
                                   for p in patches if "cve-" in p.lower()},
                                  {r["name"]: r["id"] for p in qt["pedigree"]["patches"]
@@ -379,6 +384,8 @@ class Sbom(unittest.TestCase):
                 ("ohne", None, 2, "--qt-quelle JSON"),
                 ("andere-version", {**quelle, "qt_version": "6.8.3"}, 1, "passt nicht"),
                 ("ohne-patches", {k: v for k, v in quelle.items() if k != "patches"}, 1, "erwartet"),
+                ("ohne-eigene", {k: v for k, v in quelle.items() if k != "eigene_patches"}, 1,
+                 "erwartet"),
                 ("kaputt", "{", 1, "qt-quelle-kaputt.json")):
             with self.subTest(name):
                 mehr = []

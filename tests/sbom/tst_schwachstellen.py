@@ -25,7 +25,6 @@ back to the source it fetched before.
 
 import importlib.util
 import json
-import os
 import re
 import subprocess
 import sys
@@ -69,22 +68,22 @@ def windows_qt(option):
 
 def gebaut():
     """What the Windows Qt is built from, as qt-quelle.json says it (Debian's
-    version, Qt's, the patches in their order), and the folder of Debian's
-    source package."""
+    version, Qt's, Debian's patches in their order, then the maker's own of
+    windows/qt/), and the folder of Debian's source package."""
     ordner = Path(windows_qt("--paketquelle").strip().splitlines()[-1])
     [dsc] = ordner.glob("qt6-base_*.dsc")
     version = re.search(r"^Version: (\S+)$", dsc.read_text(encoding="utf-8"), re.M).group(1)
     return {"debian_version": version, "qt_version": version.split(":")[-1].split("+")[0],
-            "patches": windows_qt("--patches").split()}, ordner
+            "patches": windows_qt("--patches").split(),
+            "eigene_patches": sorted(p.name for p in (WURZEL / "windows" / "qt").glob("*.patch"))
+            }, ordner
 
 
-def windows_qt_bau(debian_version):
-    """The Windows Qt scripts/windows-qt.sh built from that source, if it is
-    in the cache (complete); of several (an older recipe), the newest."""
-    cache = Path(os.environ.get("DOSALIX_WINQT_CACHE", "/var/cache/dosalix"))
-    fertig = sorted(cache.glob(f"qt{debian_version}-mingw64-*/.dosalix-complete"),
-                    key=lambda m: m.stat().st_mtime)
-    return fertig[-1].parent if fertig else None
+def windows_qt_bau():
+    """The Windows Qt scripts/windows-qt.sh builds as it stands, if it is in
+    the cache (complete)."""
+    ordner = Path(windows_qt("--ordner").strip().splitlines()[-1])
+    return ordner if (ordner / ".dosalix-complete").is_file() else None
 
 
 def qt_teile_wie_gebaut(tarball, bau, ziel):
@@ -138,7 +137,7 @@ class Erklaerung(unittest.TestCase):
         cls.qt_quelle = cls.ordner / "qt-quelle.json"
         cls.qt_quelle.write_text(json.dumps(cls.qt), encoding="utf-8")
         cls.quelle = next(iter(sorted(paketquelle.glob("qt6-base_*.orig.tar.*"))), None)
-        cls.bau = windows_qt_bau(cls.qt["debian_version"])
+        cls.bau = windows_qt_bau()
         if cls.quelle and cls.bau:
             cls.qt_teile = qt_teile_wie_gebaut(cls.quelle, cls.bau, cls.ordner / "quelle")
         elif cls.quelle:
