@@ -6,9 +6,9 @@
 #     DllCharacteristics carry HIGH_ENTROPY_VA (0x20), DYNAMIC_BASE (0x40) and
 #     NX_COMPAT (0x100), and the file keeps its relocations (ASLR needs them);
 #   - dosalix.exe as built (before the program folder's copy is stripped)
-#     carries the stack protector and the fortified calls: the MinGW-w64
-#     runtime's __stack_chk_fail and guard, linked in, and the checking
-#     versions of the C library's copy functions it calls.
+#     carries the stack protector, the MinGW-w64 runtime's __stack_chk_fail
+#     and guard linked in, and its objects are compiled for fortified calls
+#     (the build folder's build.ninja, beside it).
 #
 #   haertung.sh PROGRAMMORDNER GEBAUTES-DOSALIX.EXE [PRUEFUNGS-DLL]
 source "$(dirname "$0")/../../scripts/lib/fehler.sh"
@@ -59,8 +59,20 @@ symbole=$("$nm" -P "$gebaut" | awk '{ print $1 }')
 hat() { grep -qx -- "$1" <<<"$symbole"; }
 hat __stack_chk_fail || fail "dosalix.exe ohne Stapelschutz (__stack_chk_fail)"
 hat __stack_chk_guard || fail "dosalix.exe ohne Stapelschutz (__stack_chk_guard)"
-geschuetzt=$(grep -cE '^__[a-z]+_chk$' <<<"$symbole" || true)
-[ "$geschuetzt" -gt 0 ] || fail "dosalix.exe ohne geschützte Aufrufe (_FORTIFY_SOURCE)"
+# Fortified calls: whether a call becomes the checking version depends on what
+# the compiler can prove (Debian 13's GCC 14 proves every copy in dosalix.exe
+# safe, Debian 12's GCC 12 leaves __memcpy_chk in it), so the build's own rules
+# are read: every object of dosalix.exe (app/, ui/, calc/) is compiled with
+# _FORTIFY_SOURCE=2 and optimised, which the checks need.
+regeln=$(dirname "$gebaut")/build.ninja
+read -r objekte ohne < <(awk '
+  /^build (app|ui|calc)\/CMakeFiles\/[^ :]+\.obj: CXX_COMPILER/ { im = 1; n++; d = 0; o = 0; next }
+  im && /^$/ { if (!(d && o)) ohne++; im = 0 }
+  im && /-D_FORTIFY_SOURCE=2( |$)/ { d = 1 }
+  im && /^  FLAGS = .*-O[123s]( |$)/ { o = 1 }
+  END { print n + 0, ohne + 0 }' "$regeln")
+[ "$objekte" -gt 0 ] || fail "$regeln: keine Objekte von dosalix.exe"
+[ "$ohne" -eq 0 ] || fail "dosalix.exe: $ohne von $objekte Objekten ohne geschützte Aufrufe (_FORTIFY_SOURCE=2, optimiert)"
 # The runtime's functions are linked in: GCC's libssp DLL, which GCC links
 # when the protector's flag reaches the link line, does not ship.
 "${nm%nm}objdump" -p "$ordner/dosalix.exe" | grep -qi 'DLL Name: libssp' &&
