@@ -105,8 +105,8 @@ HOST_OPTIONS=(
 # security fixes (named after their CVE) among them (lib/debian-quelle.sh).
 # Debian's own patches for its build and its architectures stay out. The same
 # fixes as the Linux program gets from Debian's Qt.
-mapfile -t PATCHES < <(tar -xOf "$(ls "$quelle"/qt6-base_*.debian.tar.* | sed -n 1p)" \
-  debian/patches/series | debian_korrekturen)
+debian=$(ls "$quelle"/qt6-base_*.debian.tar.* | sed -n 1p)
+mapfile -t PATCHES < <(tar -xOf "$debian" debian/patches/series | debian_korrekturen)
 [ ${#PATCHES[@]} -gt 0 ] || {
   echo "windows-qt: Debians Reihe von qt6-base $debian_version nennt keine Korrektur von Qt" >&2
   exit 1
@@ -142,8 +142,7 @@ fi
 if [ "${1:-}" = --quelle ]; then
   ziel=$2
   mkdir -p "$ziel/patches"
-  cp "$quelle"/qt6-base_*.orig.tar.* "$quelle"/qt6-base_*.debian.tar.* "$quelle"/qt6-base_*.dsc "$ziel/"
-  debian=$(ls "$quelle"/qt6-base_*.debian.tar.* | sed -n 1p)
+  cp "$quelle"/qt6-base_*.orig.tar.* "$debian" "$quelle"/qt6-base_*.dsc "$ziel/"
   tar -xf "$debian" -C "$ziel/patches" --strip-components=2 \
     "${PATCHES[@]/#/debian/patches/}"
   printf '%s\n' "${PATCHES[@]}" >"$ziel/patches/series"
@@ -190,7 +189,6 @@ tar -xf "$orig" -C "$work/src" --strip-components=1
 
 # A patch that does not apply stops the build: a Qt without its fixes must not
 # be cached under their name.
-debian=$(ls "$quelle"/qt6-base_*.debian.tar.* | sed -n 1p)
 tar -xf "$debian" -C "$work" debian/patches
 for p in "${PATCHES[@]/#/$work/debian/patches/}" "${EIGENE[@]/#/$root/windows/qt/}"; do
   echo "windows-qt: $(basename "$p") wird angewandt" >&2
@@ -216,46 +214,39 @@ progress() {
 }
 jobs=${DOSALIX_JOBS:-$(nproc)}
 
+# Configures, builds and installs the unpacked source: NAME (for the progress
+# lines) BUILD-FOLDER INSTALL-FOLDER LOG CMAKE-OPTIONS...
+baue() {
+  local name=$1 bau=$2 ziel=$3 protokoll=$4
+  shift 4
+  cmake -G Ninja -S "$work/src" -B "$bau" -DCMAKE_INSTALL_PREFIX="$ziel" "$@" >>"$protokoll" 2>&1 || {
+    tail -n 40 "$protokoll" >&2
+    exit 1
+  }
+  echo "windows-qt: $name: Übersetzen mit $jobs Aufträgen" >&2
+  if ! cmake --build "$bau" --parallel "$jobs" 2>&1 | tee -a "$protokoll" | progress "$name"; then
+    echo "windows-qt: der Bau ($name) ist fehlgeschlagen; aus $protokoll:" >&2
+    grep -B2 -A20 -m3 -E 'FAILED|error:' "$protokoll" | tail -n 60 >&2
+    exit 1
+  fi
+  cmake --install "$bau" >>"$protokoll" 2>&1
+}
+
 if [ ! -f "$host_dest/$marker" ]; then
   # A log of its own: the Windows Qt's log tells what went into its DLLs
   # (lizenzen/qt-hinweise.py reads it).
   host_log=$work/werkzeuge.log
   echo "windows-qt: Qts Werkzeuge für diesen Rechner (Protokoll: $host_log)" >&2
   rm -rf "$host_dest"
-  cmake -G Ninja -S "$work/src" -B "$work/host" -DCMAKE_INSTALL_PREFIX="$work/host-install" \
-    "${HOST_OPTIONS[@]}" >>"$host_log" 2>&1 || {
-    tail -n 40 "$host_log" >&2
-    exit 1
-  }
-  if ! cmake --build "$work/host" --parallel "$jobs" 2>&1 | tee -a "$host_log" | progress Werkzeuge; then
-    echo "windows-qt: der Bau der Werkzeuge ist fehlgeschlagen; aus $host_log:" >&2
-    grep -B2 -A20 -m3 -E 'FAILED|error:' "$host_log" | tail -n 60 >&2
-    exit 1
-  fi
-  cmake --install "$work/host" >>"$host_log" 2>&1
+  baue Werkzeuge "$work/host" "$work/host-install" "$host_log" "${HOST_OPTIONS[@]}"
   mv "$work/host-install" "$host_dest"
   cp "$host_log" "$host_dest/build.log"
   echo "$host_hash $(date -u +%FT%TZ)" >"$host_dest/$marker"
   rm -rf "$work/host"
 fi
-QT_OPTIONS+=(-DQT_HOST_PATH="$host_dest" -DQT_HOST_PATH_CMAKE_DIR="$host_dest/lib/cmake")
 
-echo "windows-qt: Konfigurieren" >&2
-cmake -G Ninja -S "$work/src" -B "$work/build" \
-  -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DCMAKE_INSTALL_PREFIX="$work/install" \
-  "${QT_OPTIONS[@]}" >>"$log" 2>&1 || {
-  tail -n 40 "$log" >&2
-  exit 1
-}
-
-echo "windows-qt: Übersetzen mit $jobs Aufträgen" >&2
-if ! cmake --build "$work/build" --parallel "$jobs" 2>&1 | tee -a "$log" | progress Windows; then
-  echo "windows-qt: der Bau ist fehlgeschlagen; aus $log:" >&2
-  grep -B2 -A20 -m3 -E 'FAILED|error:' "$log" | tail -n 60 >&2
-  exit 1
-fi
-cmake --install "$work/build" >>"$log" 2>&1
+baue Windows "$work/build" "$work/install" "$log" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  "${QT_OPTIONS[@]}" -DQT_HOST_PATH="$host_dest" -DQT_HOST_PATH_CMAKE_DIR="$host_dest/lib/cmake"
 
 mv "$work/install" "$dest"
 cp "$log" "$dest/build.log"

@@ -401,7 +401,9 @@ private slots:
     // The windows use the Tahoma built into the program, whatever the system
     // has, and every caption fits its control: a single-line caption its
     // width, a wrapped one its height.
-    void everyCaptionFitsInBuiltInTahoma_data() { fenster_data(); }
+    void everyCaptionFitsInBuiltInTahoma_data() {
+        fenster_data();
+    }
     void everyCaptionFitsInBuiltInTahoma() {
         QFETCH(QString, fenster);
         // Without the system's Tahoma (ohne-systemschrift.sh hides it from
@@ -568,7 +570,9 @@ private slots:
     // with the "@2x" file at twice that size: at 100 % and 200 % nothing is
     // scaled when a window is first painted. The main window's pictures, read
     // at every start, are PPM: plain pixels, nothing to unpack.
-    void picturesAreStoredAtTheirShownSize_data() { fenster_data(); }
+    void picturesAreStoredAtTheirShownSize_data() {
+        fenster_data();
+    }
     void picturesAreStoredAtTheirShownSize() {
         QFETCH(QString, fenster);
         QWidget* w = oeffne(fenster);
