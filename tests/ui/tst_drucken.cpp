@@ -135,11 +135,11 @@ QByteArray popplerAusgabe(const QString& werkzeug, const QStringList& argumente)
 }
 #endif
 
-// The first page of a PDF as an image at 50 dots per inch; null while the
-// file is incomplete.
-QImage ersteSeite(const QString& pdf, const QString& ziel) {
+// The first page of a PDF as an image at the given dots per inch; null while
+// the file is incomplete.
+QImage ersteSeite(const QString& pdf, const QString& ziel, int dpi) {
     if (popplerAusgabe(QStringLiteral("pdftoppm"),
-                       {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"),
+                       {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
                         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
                         QStringLiteral("-png"), QStringLiteral("-singlefile"), fuerPoppler(pdf),
                         fuerPoppler(ziel)})
@@ -183,10 +183,22 @@ QList<PdfBild> bilderDerErstenSeite(const QString& pdf, const QString& ziel) {
     return bilder;
 }
 
-// The largest mean difference of two images of the same size, over the
-// cells of a 16 x 16 grid: compression blurs single pixels of a print, a
-// part of the window missing or misplaced shows in whole cells.
-double groessteZellabweichung(const QImage& a, const QImage& b) {
+// How two images of the same size are compared, cell by cell.
+enum class Vergleich {
+    // The mean difference of the cell's pixels: compression blurs single
+    // pixels of a print, a part of the window missing or misplaced shows in
+    // whole cells.
+    Pixel,
+    // The difference of the cell's mean colours: a page drawn anew blurs
+    // every edge by a fraction of a pixel, which leaves a cell's mean as it
+    // was; a part missing, misplaced or upside down does not.
+    Mittel,
+};
+
+// The largest difference of two images of the same size over the cells of a
+// 16 x 16 grid.
+double groessteZellabweichung(const QImage& a, const QImage& b,
+                              Vergleich art = Vergleich::Pixel) {
     constexpr int Raster = 16;
     double groesste = 0;
     for (int zy = 0; zy < Raster; ++zy)
@@ -195,12 +207,18 @@ double groessteZellabweichung(const QImage& a, const QImage& b) {
                 QPoint(a.width() * zx / Raster, a.height() * zy / Raster),
                 QPoint(a.width() * (zx + 1) / Raster - 1, a.height() * (zy + 1) / Raster - 1));
             qint64 summe = 0;
+            qint64 summeA[3] = {}, summeB[3] = {};
             for (int y = zelle.top(); y <= zelle.bottom(); ++y)
                 for (int x = zelle.left(); x <= zelle.right(); ++x) {
                     const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
                     summe += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
                              std::abs(qBlue(p) - qBlue(q));
+                    summeA[0] += qRed(p), summeA[1] += qGreen(p), summeA[2] += qBlue(p);
+                    summeB[0] += qRed(q), summeB[1] += qGreen(q), summeB[2] += qBlue(q);
                 }
+            if (art == Vergleich::Mittel)
+                summe = std::abs(summeA[0] - summeB[0]) + std::abs(summeA[1] - summeB[1]) +
+                        std::abs(summeA[2] - summeB[2]);
             const qint64 anzahl = qint64(zelle.width()) * zelle.height() * 3;
             if (anzahl > 0)
                 groesste = std::max(groesste, double(summe) / anzahl);
@@ -210,6 +228,16 @@ double groessteZellabweichung(const QImage& a, const QImage& b) {
 
 bool weiss(QRgb p) {
     return qRed(p) > 235 && qGreen(p) > 235 && qBlue(p) > 235;
+}
+
+// The smallest rectangle around everything not white in an image.
+QRect nichtWeiss(const QImage& bild) {
+    QRect rahmen;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (!weiss(bild.pixel(x, y)))
+                rahmen |= QRect(x, y, 1, 1);
+    return rahmen;
 }
 
 const QString KeinStandarddrucker =
@@ -308,20 +336,27 @@ private slots:
         QTemporaryDir arbeit;
 #endif
         QVERIFY(arbeit.isValid());
+        // The page at the resolution of the window's picture on it (96 times
+        // the display's scale to the inch), so that one pixel of the page is
+        // one of the screen's.
+        const int dpi = qRound(96 * skala);
         QImage seite;
         QTRY_VERIFY_WITH_TIMEOUT(
-            !(seite = ersteSeite(pdf, arbeit.filePath(QStringLiteral("seite")))).isNull(), 20000);
+            !(seite = ersteSeite(pdf, arbeit.filePath(QStringLiteral("seite")), dpi)).isNull(),
+            20000);
 
-        // A portrait page (A4 or Letter) at 50 dots per inch.
-        QVERIFY2(seite.width() > 380 && seite.width() < 450,
+        // A portrait page (A4 or Letter: 8.27 or 8.5 inches wide).
+        QVERIFY2(seite.width() > 7.6 * dpi && seite.width() < 9 * dpi,
                  qPrintable(QString::number(seite.width())));
         const double hochformat = double(seite.height()) / seite.width();
         QVERIFY2(hochformat > 1.25 && hochformat < 1.45, qPrintable(QString::number(hochformat)));
 
         // One picture on the page: every pixel of the screen's image, at the
         // size the window has on the screen at 100 % (96 pixels to the inch),
-        // so at 96 times the display's scale to the inch; and it shows the
-        // window whole, cell by cell as the screen does.
+        // so at 96 times the display's scale to the inch. Wine 10's PostScript
+        // driver stores it bottom up and turns it over on the page, so the
+        // picture may hold the screen's rows in either order; how it stands
+        // on paper is checked on the page below.
         const QList<PdfBild> bilder =
             bilderDerErstenSeite(pdf, arbeit.filePath(QStringLiteral("b")));
         QCOMPARE(bilder.size(), 1);
@@ -336,23 +371,17 @@ private slots:
                                 .arg(bild.ppi.height())
                                 .arg(96 * skala)));
         QCOMPARE(bild.inhalt.size(), bildschirm.size());
-        const double abweichung = groessteZellabweichung(bild.inhalt, bildschirm);
-        QVERIFY2(abweichung < 12, qPrintable(QString::number(abweichung)));
+        const double bildabweichung =
+            std::min(groessteZellabweichung(bild.inhalt, bildschirm),
+                     groessteZellabweichung(bild.inhalt, bildschirm.mirrored(false, true)));
+        QVERIFY2(bildabweichung < 12, qPrintable(QString::number(bildabweichung)));
 
         // On the page: everything not white lies in one block in the upper
         // left, the window's size on paper (96 of its pixels to the inch at
         // 100 %), and that block looks mostly white itself.
-        QRect block;
-        qint64 weisseSeite = 0;
-        for (int y = 0; y < seite.height(); ++y)
-            for (int x = 0; x < seite.width(); ++x) {
-                if (weiss(seite.pixel(x, y)))
-                    ++weisseSeite;
-                else
-                    block |= QRect(x, y, 1, 1);
-            }
+        const QRect block = nichtWeiss(seite);
         QVERIFY2(!block.isEmpty(), "die Seite ist leer");
-        const QSizeF erwartet = QSizeF(fenstergroesse) * 50.0 / 96.0;
+        const QSizeF erwartet = QSizeF(fenstergroesse) * dpi / 96.0;
         QVERIFY2(
             block.height() > 0.95 * erwartet.height() && block.height() < 1.05 * erwartet.height(),
             qPrintable(
@@ -368,7 +397,29 @@ private slots:
             for (int x = block.left(); x <= block.right(); ++x)
                 weissImBlock += weiss(seite.pixel(x, y));
         QVERIFY(weissImBlock > block.width() * block.height() / 2);
+        qint64 weisseSeite = 0;
+        for (int y = 0; y < seite.height(); ++y)
+            for (int x = 0; x < seite.width(); ++x)
+                weisseSeite += weiss(seite.pixel(x, y));
         QVERIFY(weisseSeite > qint64(seite.width()) * seite.height() * 8 / 10);
+
+        // And the block is the window as the screen shows it, the right way
+        // up: the same outline of what is not white, and cell by cell the
+        // same picture.
+        const QRect aufDemSchirm = nichtWeiss(bildschirm);
+        QVERIFY2(std::abs(block.width() - aufDemSchirm.width()) <= 2 &&
+                     std::abs(block.height() - aufDemSchirm.height()) <= 2,
+                 qPrintable(QStringLiteral("gedruckt %1x%2, auf dem Bildschirm %3x%4")
+                                .arg(block.width())
+                                .arg(block.height())
+                                .arg(aufDemSchirm.width())
+                                .arg(aufDemSchirm.height())));
+        const QImage gedruckt = seite.copy(QRect(block.topLeft(), aufDemSchirm.size()))
+                                    .convertToFormat(QImage::Format_RGB32);
+        const double seitenabweichung = groessteZellabweichung(
+            gedruckt, bildschirm.copy(aufDemSchirm), Vergleich::Mittel);
+        qInfo("Abweichung vom Bildschirm: Bild %g, Seite %g", bildabweichung, seitenabweichung);
+        QVERIFY2(seitenabweichung < 12, qPrintable(QString::number(seitenabweichung)));
         QFile::remove(pdf);
     }
 
