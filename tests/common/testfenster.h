@@ -17,6 +17,7 @@
 #endif
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,6 +81,23 @@ enum class Warte { BisAktiv, BisSichtbar };
     return false;
 }
 
+// Makes a window the active one, as the user does with a click on it, and
+// waits until it is; false when it did not become active in time. A
+// program's request for the foreground may be turned down or lost: Windows
+// refuses it while another program holds the foreground, and under Wine 10 on
+// a busy machine about one request in a hundred was never answered (the
+// window stayed inactive for a minute). So the request is made again each
+// second, as a user would click again.
+[[nodiscard]] inline bool aktiviere(QWidget* fenster, int fristMs = 10000) {
+    QDeadlineTimer frist(fristMs);
+    do {
+        fenster->activateWindow();
+        if (QTest::qWaitForWindowActive(fenster, 1000))
+            return true;
+    } while (!frist.hasExpired());
+    return false;
+}
+
 // Starts the main window with the given services and separators, as main
 // does; false when it did not come up in time, or on another Qt platform than
 // the one asked for.
@@ -93,8 +111,7 @@ enum class Warte { BisAktiv, BisSichtbar };
     form = dosalix::ui::starteHauptfenster(std::move(dienste), std::move(format));
     if (warte == Warte::BisSichtbar)
         return QTest::qWaitForWindowExposed(form.get());
-    form->activateWindow();
-    return QTest::qWaitForWindowActive(form.get());
+    return aktiviere(form.get());
 }
 
 // The open information window of that name ("Form2", "Form3"), or null.

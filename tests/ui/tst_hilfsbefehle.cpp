@@ -57,10 +57,7 @@ class TestHilfsbefehle : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(form->form3()));
         aktiviereHauptfenster();
     }
-    void aktiviereHauptfenster() {
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void aktiviereHauptfenster() { QVERIFY(aktiviere(form.get())); }
 
 private slots:
     void init() {

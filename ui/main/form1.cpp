@@ -183,7 +183,6 @@ void Form1::verbindeEreignisse() {
 }
 
 void Form1::Form_Load() {
-    show();
     przLöschen();
     // Every field of the record back to 0 but the device setting, which keeps
     // what it had (0 in a new window).
@@ -193,6 +192,11 @@ void Form1::Form_Load() {
     // The reset met the window at its design width and left Image1 slightly off
     // its place; the narrow layout applied once more puts it there.
     wendeSchmalesLayoutAn();
+    // Shown last, at the width the reset gave it; the focus the reset placed
+    // comes with it. Shown at its design width and narrowed at once, the
+    // window went back to the design width now and then under Wine 10 on a
+    // busy machine, its right edge cut off.
+    show();
 }
 
 void Form1::przLöschen() {
