@@ -197,8 +197,7 @@ enum class Vergleich {
 
 // The largest difference of two images of the same size over the cells of a
 // 16 x 16 grid.
-double groessteZellabweichung(const QImage& a, const QImage& b,
-                              Vergleich art = Vergleich::Pixel) {
+double groessteZellabweichung(const QImage& a, const QImage& b, Vergleich art = Vergleich::Pixel) {
     constexpr int Raster = 16;
     double groesste = 0;
     for (int zy = 0; zy < Raster; ++zy)
@@ -416,8 +415,8 @@ private slots:
                                 .arg(aufDemSchirm.height())));
         const QImage gedruckt = seite.copy(QRect(block.topLeft(), aufDemSchirm.size()))
                                     .convertToFormat(QImage::Format_RGB32);
-        const double seitenabweichung = groessteZellabweichung(
-            gedruckt, bildschirm.copy(aufDemSchirm), Vergleich::Mittel);
+        const double seitenabweichung =
+            groessteZellabweichung(gedruckt, bildschirm.copy(aufDemSchirm), Vergleich::Mittel);
         qInfo("Abweichung vom Bildschirm: Bild %g, Seite %g", bildabweichung, seitenabweichung);
         QVERIFY2(seitenabweichung < 12, qPrintable(QString::number(seitenabweichung)));
         QFile::remove(pdf);
